@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/liveness.h"
+#include "engine/members.h"
+
+namespace engine {
+
+class SceneObject;
+class Runtime;
+class Sequence;
+
+// A component lives on a scene object and receives the engine's moments, in this order:
+// awake (created), onEnable, start (once, before its first update), update (every frame),
+// onPointerUp (a pointer released over the object's collider), onDisable, onDestroy.
+class Component {
+ public:
+  virtual ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  // The class name scripts address the component by ("GameManager").
+  virtual std::string_view typeName() const = 0;
+  // Declares the fields and the operations callable by name.
+  virtual void describe(Members& members) { (void)members; }
+
+  virtual void awake() {}
+  virtual void onEnable() {}
+  virtual void start() {}
+  virtual void update() {}
+  virtual void onPointerUp() {}
+  virtual void onDisable() {}
+  virtual void onDestroy() {}
+
+  // Whether the component still has something to finish (an animation that ends), and when its
+  // next timed event is due, seconds from now; scripts settle on these and simulations jump.
+  virtual bool busy() const { return false; }
+  virtual std::optional<double> nextEventIn() const { return std::nullopt; }
+
+  ObjectId id() const { return id_; }
+  SceneObject& object() const { return *object_; }
+  Runtime& runtime() const;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  const Members& members();
+  // Calls an operation listed in describe(); false when there is none of that name.
+  bool callOperation(std::string_view name);
+  // A named delayed call: the operation runs after the delay unless the component is gone.
+  void invoke(std::string_view operation, double delaySeconds);
+  // Starts a timed sequence owned by this component; it runs until its first wait at once.
+  void startSequence(Sequence sequence);
+
+ protected:
+  Component();
+
+ private:
+  friend class SceneObject;
+  friend class Runtime;
+
+  SceneObject* object_ = nullptr;
+  ObjectId id_ = 0;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  std::unique_ptr<Members> members_;
+};
+
+}  // namespace engine

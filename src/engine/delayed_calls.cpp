@@ -1,0 +1,48 @@
+#include "engine/delayed_calls.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/clock.h"
+#include "engine/component.h"
+#include "engine/log.h"
+
+namespace engine {
+
+void DelayedCalls::add(Component& target, std::string operation, double dueAt) {
+  calls_.push_back({WeakRef<Component>(&target), std::move(operation), dueAt, made_++});
+}
+
+void DelayedCalls::runDue(double now, Log& log) {
+  std::vector<Call> due;
+  auto notDue = std::stable_partition(calls_.begin(), calls_.end(),
+                                      [now](const Call& c) { return c.dueAt > now + Clock::kEpsilon; });
+  due.assign(std::make_move_iterator(notDue), std::make_move_iterator(calls_.end()));
+  calls_.erase(notDue, calls_.end());
+  std::sort(due.begin(), due.end(), [](const Call& a, const Call& b) {
+    return a.dueAt != b.dueAt ? a.dueAt < b.dueAt : a.order < b.order;
+  });
+  for (Call& call : due) {
+    Component* target = call.target.get();
+    if (target == nullptr) continue;
+    if (!target->callOperation(call.operation)) {
+      log.write(fmt::format("{} has no operation {} to call", target->typeName(), call.operation));
+    }
+  }
+}
+
+bool DelayedCalls::pending() const {
+  return std::any_of(calls_.begin(), calls_.end(),
+                     [](const Call& c) { return c.target.get() != nullptr; });
+}
+
+std::optional<double> DelayedCalls::nextDue() const {
+  std::optional<double> next;
+  for (const Call& c : calls_) {
+    if (c.target.get() != nullptr && (!next || c.dueAt < *next)) next = c.dueAt;
+  }
+  return next;
+}
+
+}  // namespace engine

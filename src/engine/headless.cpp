@@ -1,0 +1,51 @@
+#include "engine/headless.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+constexpr float kGlyphWidth = 0.55f;
+constexpr float kLineHeight = 1.2f;
+}  // namespace
+
+AudioOutput::Voice HeadlessAudio::play(const SoundClip& clip, float volume, bool loop) {
+  played_.push_back({clip ? clip->name : std::string(), volume, loop});
+  ++lastVoice_;
+  if (loop) looping_.push_back({lastVoice_, volume});
+  return lastVoice_;
+}
+
+void HeadlessAudio::setVolume(Voice voice, float volume) {
+  for (Looping& l : looping_) {
+    if (l.voice == voice) l.volume = volume;
+  }
+}
+
+void HeadlessAudio::stop(Voice voice) {
+  looping_.erase(std::remove_if(looping_.begin(), looping_.end(),
+                                [voice](const Looping& l) { return l.voice == voice; }),
+                 looping_.end());
+}
+
+bool HeadlessAudio::playing(Voice voice) const {
+  return std::any_of(looping_.begin(), looping_.end(),
+                     [voice](const Looping& l) { return l.voice == voice; });
+}
+
+float HeadlessAudio::volumeOf(Voice voice) const {
+  for (const Looping& l : looping_) {
+    if (l.voice == voice) return l.volume;
+  }
+  return 0.0f;
+}
+
+Vec2 HeadlessTextMeasurer::measure(std::string_view text, float fontSize) const {
+  std::size_t glyphs = 0;
+  for (char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U) ++glyphs;  // count UTF-8 lead bytes
+  }
+  return {static_cast<float>(glyphs) * fontSize * kGlyphWidth, fontSize * kLineHeight};
+}
+
+}  // namespace engine

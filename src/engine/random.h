@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// What a draw is for, so tests can feed die faces apart from every other draw.
+enum class Draw { DieFace, Other };
+
+// The one random source: uniform integers in a half-open range. It is our own generator (PCG32)
+// and our own range reduction, so a seed gives the same match with every standard library.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed = 1) { reseed(seed); }
+
+  void reseed(std::uint64_t seed);
+  // A value in [minInclusive, maxExclusive); minInclusive when the range is empty.
+  int range(int minInclusive, int maxExclusive, Draw kind = Draw::Other);
+  // Values the next draws of that kind return, in order, before the generator is asked again.
+  void feed(Draw kind, const std::vector<int>& values);
+  // The complaint about a fed value that lay outside its draw's range, once.
+  std::optional<std::string> takeFeedError();
+
+ private:
+  std::uint32_t next();
+  std::uint32_t below(std::uint32_t bound);
+
+  std::uint64_t state_ = 0;
+  std::deque<int> fedFaces_;
+  std::deque<int> fedOther_;
+  std::optional<std::string> feedError_;
+};
+
+}  // namespace engine

@@ -1,0 +1,228 @@
+#include "engine/runtime.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/collider.h"
+#include "engine/headless.h"
+#include "engine/memory_settings_store.h"
+
+namespace engine {
+
+namespace {
+Runtime* currentRuntime = nullptr;
+
+void visitDepthFirst(SceneObject& object, const std::function<void(SceneObject&)>& visit) {
+  visit(object);
+  for (std::size_t i = 0; i < object.childCount(); ++i) visitDepthFirst(*object.child(i), visit);
+}
+}  // namespace
+
+Runtime::Runtime()
+    : settings_(std::make_unique<MemorySettingsStore>()),
+      audio_(std::make_unique<HeadlessAudio>()),
+      textMeasurer_(std::make_unique<HeadlessTextMeasurer>()),
+      previous_(currentRuntime) {
+  currentRuntime = this;
+}
+
+Runtime::~Runtime() {
+  roots_.clear();
+  currentRuntime = previous_;
+}
+
+Runtime& Runtime::current() {
+  if (currentRuntime == nullptr) {
+    fmt::print(stderr, "no runtime is running\n");
+    std::abort();
+  }
+  return *currentRuntime;
+}
+
+// --- Objects ------------------------------------------------------------------------------
+
+SceneObject& Runtime::createObject(std::string name) {
+  roots_.push_back(std::make_unique<SceneObject>(*this, nullptr, std::move(name)));
+  return *roots_.back();
+}
+
+void Runtime::keepAcrossLoads(SceneObject& object) {
+  SceneObject& root = object.root();
+  if (!keptAcrossLoads(root)) persistent_.push_back(root.id());
+}
+
+bool Runtime::keptAcrossLoads(const SceneObject& object) const {
+  return std::find(persistent_.begin(), persistent_.end(), object.id()) != persistent_.end();
+}
+
+void Runtime::destroy(SceneObject& object) { doomed_.emplace_back(&object); }
+
+void Runtime::forEachObject(const std::function<void(SceneObject&)>& visit) const {
+  for (std::size_t i = 0; i < roots_.size(); ++i) visitDepthFirst(*roots_[i], visit);
+}
+
+SceneObject* Runtime::find(std::string_view name) const {
+  SceneObject* found = nullptr;
+  forEachObject([&](SceneObject& o) {
+    if (found == nullptr && o.name() == name && o.activeInHierarchy()) found = &o;
+  });
+  return found;
+}
+
+void Runtime::destroyNow(SceneObject& object) {
+  if (object.activeInHierarchy()) object.propagateActivity(false);
+  object.sendDestroy();
+  if (SceneObject* parent = object.parent()) {
+    parent->releaseChild(object);
+    return;
+  }
+  persistent_.erase(std::remove(persistent_.begin(), persistent_.end(), object.id()),
+                    persistent_.end());
+  roots_.erase(std::remove_if(roots_.begin(), roots_.end(),
+                              [&](const auto& r) { return r.get() == &object; }),
+               roots_.end());
+}
+
+// --- Scenes -------------------------------------------------------------------------------
+
+void Runtime::registerScene(std::string name, SceneBuilder builder) {
+  scenes_[std::move(name)] = std::move(builder);
+}
+
+bool Runtime::hasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+
+void Runtime::loadScene(std::string name) { requestedScene_ = std::move(name); }
+
+void Runtime::unloadScene() {
+  std::vector<SceneObject*> leaving;
+  for (const auto& root : roots_) {
+    if (!keptAcrossLoads(*root)) leaving.push_back(root.get());
+  }
+  for (SceneObject* root : leaving) destroyNow(*root);
+}
+
+void Runtime::loadSceneNow(std::string_view name) {
+  auto scene = scenes_.find(name);
+  if (scene == scenes_.end()) {
+    log_.write(fmt::format("there is no scene named {}", name));
+    return;
+  }
+  unloadScene();
+  sceneName_ = std::string(name);
+  std::size_t firstNew = roots_.size();
+  loading_ = true;
+  scene->second(*this);
+  loading_ = false;
+  // Every object exists and is bound before the first awake, so awake may use the bindings.
+  std::vector<WeakRef<SceneObject>> added;
+  for (std::size_t i = firstNew; i < roots_.size(); ++i) added.emplace_back(roots_[i].get());
+  for (auto& root : added) {
+    if (SceneObject* r = root.get(); r != nullptr && r->activeSelf()) r->wake();
+  }
+}
+
+// --- Frames -------------------------------------------------------------------------------
+
+std::vector<Component*> Runtime::liveComponents() const {
+  std::vector<Component*> found;
+  forEachObject([&](SceneObject& o) {
+    if (!o.activeInHierarchy()) return;
+    for (const auto& c : o.components()) {
+      if (c->enabled() && c->awoken_) found.push_back(c.get());
+    }
+  });
+  return found;
+}
+
+void Runtime::runStarts() {
+  for (Component* c : liveComponents()) {
+    if (c->started_) continue;
+    c->started_ = true;
+    c->start();
+  }
+}
+
+void Runtime::runUpdates() {
+  std::vector<WeakRef<Component>> updating;
+  for (Component* c : liveComponents()) {
+    if (c->started_) updating.emplace_back(c);
+  }
+  for (auto& ref : updating) {
+    Component* c = ref.get();
+    if (c != nullptr && c->isActiveAndEnabled()) c->update();
+  }
+}
+
+void Runtime::endOfFrame() {
+  std::vector<WeakRef<SceneObject>> doomed = std::move(doomed_);
+  doomed_.clear();
+  for (auto& ref : doomed) {
+    if (SceneObject* o = ref.get()) destroyNow(*o);
+  }
+  if (requestedScene_) {
+    std::string name = std::move(*requestedScene_);
+    requestedScene_.reset();
+    loadSceneNow(name);
+  }
+}
+
+void Runtime::frame(double seconds) {
+  clock_.advance(seconds);
+  input_.beginFrame();
+  runStarts();
+  runUpdates();
+  calls_.runDue(clock_.now(), log_);
+  sequences_.runDue(clock_.now());
+  tweens_.advance(seconds, log_);
+  endOfFrame();
+  input_.endFrame();
+}
+
+bool Runtime::busy() const {
+  if (calls_.pending() || sequences_.pending() || tweens_.pending()) return true;
+  bool anyBusy = false;
+  for (Component* c : liveComponents()) anyBusy = anyBusy || c->busy();
+  return anyBusy;
+}
+
+std::optional<double> Runtime::nextEventIn() const {
+  std::optional<double> next;
+  auto consider = [&next](std::optional<double> in) {
+    if (in && (!next || *in < *next)) next = std::max(0.0, *in);
+  };
+  double now = clock_.now();
+  if (auto due = calls_.nextDue()) consider(*due - now);
+  if (auto due = sequences_.nextDue()) consider(*due - now);
+  consider(tweens_.nextEndIn());
+  for (Component* c : liveComponents()) consider(c->nextEventIn());
+  return next;
+}
+
+void Runtime::pointerRelease(SceneObject& object) {
+  if (!object.activeInHierarchy()) return;
+  auto* collider = object.get<Collider2D>();
+  if (collider == nullptr || !collider->enabled()) return;
+  std::vector<WeakRef<Component>> receivers;
+  for (const auto& c : object.components()) {
+    if (c->enabled() && c->awoken_) receivers.emplace_back(c.get());
+  }
+  for (auto& ref : receivers) {
+    if (Component* c = ref.get()) c->onPointerUp();
+  }
+}
+
+// --- For components -----------------------------------------------------------------------
+
+void Runtime::startSequence(Component& owner, Sequence sequence) {
+  sequences_.start(owner, std::move(sequence), clock_.now());
+}
+
+void Runtime::addDelayedCall(Component& target, std::string operation, double delaySeconds) {
+  calls_.add(target, std::move(operation), clock_.now() + delaySeconds);
+}
+
+void Runtime::stopSequencesOf(const Component& owner) { sequences_.stopOwnedBy(owner.id()); }
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/backend.h"
+#include "engine/clock.h"
+#include "engine/delayed_calls.h"
+#include "engine/log.h"
+#include "engine/platform.h"
+#include "engine/random.h"
+#include "engine/scene_object.h"
+#include "engine/sequences.h"
+#include "engine/settings_store.h"
+#include "engine/tweens.h"
+
+namespace engine {
+
+// Everything the game runs on, in one visible place: the objects of the loaded scene and the
+// persistent ones, the clock with its delayed calls, sequences and tweens, the random source,
+// the log, the stored settings, the screen, the application and the backend's outputs.
+//
+// One frame: the clock advances; new components start; every active component updates; due
+// delayed calls, sequences and tweens run; then destructions and a requested scene load take
+// effect.
+class Runtime {
+ public:
+  using SceneBuilder = std::function<void(Runtime&)>;
+
+  Runtime();
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The runtime of this run, for the game's static accessors (the stored wallet).
+  static Runtime& current();
+
+  Clock& clock() { return clock_; }
+  const Clock& clock() const { return clock_; }
+  Random& random() { return random_; }
+  Log& log() { return log_; }
+  const Log& log() const { return log_; }
+  SettingsStore& settings() { return *settings_; }
+  void useSettings(std::unique_ptr<SettingsStore> store) { settings_ = std::move(store); }
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
+  Application& application() { return application_; }
+  Input& input() { return input_; }
+  Tweens& tweens() { return tweens_; }
+  AudioOutput& audio() { return *audio_; }
+  void useAudio(std::unique_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
+  const TextMeasurer& textMeasurer() const { return *textMeasurer_; }
+  void useTextMeasurer(std::unique_ptr<TextMeasurer> measurer) {
+    textMeasurer_ = std::move(measurer);
+  }
+
+  // Objects. New objects belong to the loaded scene unless kept across loads.
+  SceneObject& createObject(std::string name);
+  void keepAcrossLoads(SceneObject& object);
+  bool keptAcrossLoads(const SceneObject& object) const;
+  void destroy(SceneObject& object);  // at the end of the frame
+  const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
+  // Every object, depth first, children in order, roots in creation order.
+  void forEachObject(const std::function<void(SceneObject&)>& visit) const;
+  SceneObject* find(std::string_view name) const;  // the first active object of that name
+  template <class T>
+  T* findComponent() const {
+    T* found = nullptr;
+    forEachObject([&](SceneObject& o) {
+      if (found == nullptr && o.activeInHierarchy()) found = o.get<T>();
+    });
+    return found;
+  }
+
+  // Scenes.
+  void registerScene(std::string name, SceneBuilder builder);
+  bool hasScene(std::string_view name) const;
+  void loadScene(std::string name);  // takes effect at the end of the frame
+  void loadSceneNow(std::string_view name);
+  const std::string& sceneName() const { return sceneName_; }
+  bool loading() const { return loading_; }
+
+  // Frames and input.
+  void frame(double seconds = Clock::kFrameSeconds);
+  // Something is still to happen: a delayed call, a sequence, a tween, an ending animation.
+  bool busy() const;
+  // Seconds until the next timed event, for simulations that jump there.
+  std::optional<double> nextEventIn() const;
+  // A pointer released over the object's collider.
+  void pointerRelease(SceneObject& object);
+  SceneObject* selected() const { return selected_.get(); }
+  void select(SceneObject* object) { selected_ = WeakRef<SceneObject>(object); }
+
+  // For components.
+  void startSequence(Component& owner, Sequence sequence);
+  void addDelayedCall(Component& target, std::string operation, double delaySeconds);
+  void stopSequencesOf(const Component& owner);
+
+ private:
+  std::vector<Component*> liveComponents() const;
+  void runStarts();
+  void runUpdates();
+  void endOfFrame();
+  void destroyNow(SceneObject& object);
+  void unloadScene();
+  void wakeScene();
+
+  Clock clock_;
+  Random random_;
+  Log log_;
+  std::unique_ptr<SettingsStore> settings_;
+  Screen screen_;
+  Application application_;
+  Input input_;
+  DelayedCalls calls_;
+  Sequences sequences_;
+  Tweens tweens_;
+  std::unique_ptr<AudioOutput> audio_;
+  std::unique_ptr<TextMeasurer> textMeasurer_;
+
+  std::vector<std::unique_ptr<SceneObject>> roots_;
+  std::vector<ObjectId> persistent_;
+  std::vector<WeakRef<SceneObject>> doomed_;
+  std::map<std::string, SceneBuilder, std::less<>> scenes_;
+  std::string sceneName_;
+  std::optional<std::string> requestedScene_;
+  bool loading_ = false;
+  WeakRef<SceneObject> selected_;
+  Runtime* previous_ = nullptr;
+};
+
+}  // namespace engine

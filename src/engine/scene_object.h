@@ -1,0 +1,100 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/liveness.h"
+#include "engine/math.h"
+
+namespace engine {
+
+class Runtime;
+
+// A node of a scene: a name, a transform, ordered children it owns, and components it owns.
+// Rotation is kept as Euler angles in degrees; the world transform composes the parents' offsets,
+// scales and rotations about z, which is all a 2D table game needs.
+class SceneObject {
+ public:
+  SceneObject(Runtime& runtime, SceneObject* parent, std::string name);
+  ~SceneObject();
+  SceneObject(const SceneObject&) = delete;
+  SceneObject& operator=(const SceneObject&) = delete;
+
+  ObjectId id() const { return id_; }
+  Runtime& runtime() const { return *runtime_; }
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+
+  // Hierarchy.
+  SceneObject* parent() const { return parent_; }
+  std::size_t childCount() const { return children_.size(); }
+  SceneObject* child(std::size_t index) const;
+  const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
+  SceneObject& addChild(std::string name);
+  SceneObject* findChild(std::string_view name) const;  // direct children only
+  SceneObject& root();
+
+  // Activity.
+  bool activeSelf() const { return active_; }
+  bool activeInHierarchy() const;
+  void setActive(bool active);
+
+  // Transform.
+  Vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(Vec3 position) { localPosition_ = position; }
+  Vec3 localRotation() const { return localRotation_; }
+  void setLocalRotation(Vec3 degrees) { localRotation_ = degrees; }
+  Vec3 localScale() const { return localScale_; }
+  void setLocalScale(Vec3 scale) { localScale_ = scale; }
+  Vec3 position() const;
+  void setPosition(Vec3 world);
+  Vec3 rotation() const;
+  void setRotation(Vec3 worldDegrees);
+  Vec3 lossyScale() const;
+
+  // Components.
+  template <class T, class... Args>
+  T& add(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& component = *owned;
+    attach(std::move(owned));
+    return component;
+  }
+  template <class T>
+  T* get() const {
+    for (const auto& c : components_) {
+      if (auto* found = dynamic_cast<T*>(c.get())) return found;
+    }
+    return nullptr;
+  }
+  Component* getByType(std::string_view typeName) const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class Runtime;
+
+  void attach(std::unique_ptr<Component> component);
+  // Sends awake/onEnable or onDisable to everything whose activity in the hierarchy changed.
+  void propagateActivity(bool nowActive);
+  void wake();
+  void sendDestroy();
+  std::unique_ptr<SceneObject> releaseChild(SceneObject& child);
+
+  Runtime* runtime_;
+  SceneObject* parent_;
+  std::string name_;
+  ObjectId id_;
+  bool active_ = true;
+  Vec3 localPosition_{};
+  Vec3 localRotation_{};
+  Vec3 localScale_{1.0f, 1.0f, 1.0f};
+  std::vector<std::unique_ptr<SceneObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Stored settings: integers, floats and strings under text keys, kept between runs. A read of an
+// absent key, or of a key stored with another type, answers the fallback and writes nothing.
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+
+  virtual bool hasKey(std::string_view key) const = 0;
+  virtual int getInt(std::string_view key, int fallback = 0) const = 0;
+  virtual float getFloat(std::string_view key, float fallback = 0.0f) const = 0;
+  virtual std::string getString(std::string_view key, std::string_view fallback = {}) const = 0;
+
+  // Every write is durable when the call returns.
+  virtual void setInt(std::string_view key, int value) = 0;
+  virtual void setFloat(std::string_view key, float value) = 0;
+  virtual void setString(std::string_view key, std::string_view value) = 0;
+  virtual void deleteKey(std::string_view key) = 0;
+};
+
+}  // namespace engine

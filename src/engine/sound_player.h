@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/assets.h"
+#include "engine/backend.h"
+#include "engine/component.h"
+
+namespace engine {
+
+// Plays sound through the runtime's audio output: its own clip (looping or not) or one-shot clips
+// at its volume. Changing the volume changes a voice that is playing.
+class SoundPlayer : public Component {
+ public:
+  std::string_view typeName() const override { return "SoundPlayer"; }
+
+  SoundClip clip;
+  bool loop = false;
+  bool playOnAwake = false;
+
+  float volume() const { return volume_; }
+  void setVolume(float volume);
+  void play();
+  void stop();
+  bool playing() const;
+  void playOneShot(const SoundClip& oneShot, float volumeScale = 1.0f);
+
+  void awake() override;
+  void onDisable() override;
+
+ private:
+  float volume_ = 1.0f;
+  AudioOutput::Voice voice_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/tweens.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/clock.h"
+#include "engine/component.h"
+#include "engine/log.h"
+#include "engine/scene_object.h"
+
+namespace engine {
+
+namespace {
+
+Vec3 read(const SceneObject& object, TweenProperty property) {
+  switch (property) {
+    case TweenProperty::Position:
+      return object.position();
+    case TweenProperty::LocalPosition:
+      return object.localPosition();
+    case TweenProperty::Scale:
+      return object.localScale();
+    case TweenProperty::Rotation:
+      return object.rotation();
+    case TweenProperty::LocalRotation:
+      return object.localRotation();
+  }
+  return {};
+}
+
+void write(SceneObject& object, TweenProperty property, Vec3 value) {
+  switch (property) {
+    case TweenProperty::Position:
+      object.setPosition(value);
+      break;
+    case TweenProperty::LocalPosition:
+      object.setLocalPosition(value);
+      break;
+    case TweenProperty::Scale:
+      object.setLocalScale(value);
+      break;
+    case TweenProperty::Rotation:
+      object.setRotation(value);
+      break;
+    case TweenProperty::LocalRotation:
+      object.setLocalRotation(value);
+      break;
+  }
+}
+
+double lengthOf(const Timing& timing, Vec3 from, Vec3 to) {
+  if (timing.kind == Timing::Kind::Duration) return std::max(0.0f, timing.amount);
+  if (timing.amount <= 0.0f) return 0.0;
+  return double(length(to - from)) / double(timing.amount);
+}
+
+}  // namespace
+
+void Tweens::start(SceneObject& object, TweenRequest request) {
+  Vec3 from = read(object, request.property);
+  double tweenLength = lengthOf(request.timing, from, request.target);
+  WeakRef<Component> whenDone(request.whenDone);
+  running_.push_back({WeakRef<SceneObject>(&object), std::move(request), whenDone, from,
+                      tweenLength, 0.0});
+}
+
+void Tweens::advance(double seconds, Log& log) {
+  // Completions may start new tweens; those begin with the next frame.
+  std::vector<Running> finished;
+  std::size_t count = running_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Running& tween = running_[i];
+    SceneObject* object = tween.object.get();
+    if (object == nullptr) continue;
+    tween.elapsed += seconds;
+    bool over = tween.elapsed + Clock::kEpsilon >= tween.length;
+    double progress = over ? 1.0 : tween.elapsed / tween.length;
+    float eased = ease(tween.request.ease, static_cast<float>(progress));
+    write(*object, tween.request.property, lerp(tween.from, tween.request.target, eased));
+  }
+  auto done = std::stable_partition(running_.begin(), running_.end(), [](const Running& t) {
+    return t.object.get() != nullptr && t.elapsed + Clock::kEpsilon < t.length;
+  });
+  finished.assign(std::make_move_iterator(done), std::make_move_iterator(running_.end()));
+  running_.erase(done, running_.end());
+  for (Running& tween : finished) {
+    Component* target = tween.whenDone.get();
+    if (target == nullptr || tween.object.get() == nullptr) continue;
+    if (!target->callOperation(tween.request.whenDoneOperation)) {
+      log.write(fmt::format("{} has no operation {} to call", target->typeName(),
+                            tween.request.whenDoneOperation));
+    }
+  }
+}
+
+bool Tweens::pending() const {
+  return std::any_of(running_.begin(), running_.end(),
+                     [](const Running& t) { return t.object.get() != nullptr; });
+}
+
+std::optional<double> Tweens::nextEndIn() const {
+  std::optional<double> next;
+  for (const Running& t : running_) {
+    if (t.object.get() == nullptr) continue;
+    double left = std::max(0.0, t.length - t.elapsed);
+    if (!next || left < *next) next = left;
+  }
+  return next;
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/component.h"
+
+namespace engine {
+
+// A pressable button. A press selects the button's object; the click handlers run only while the
+// button is interactable, enabled and active in the hierarchy.
+class Button : public Component {
+ public:
+  std::string_view typeName() const override { return "Button"; }
+
+  bool interactable = true;
+  std::vector<std::function<void()>> onClick;
+  // Pointer-over and pointer-leave handlers, for the hover effects of the desktop.
+  std::vector<std::function<void()>> onPointerEnter;
+  std::vector<std::function<void()>> onPointerExit;
+
+  void press();
+};
+
+}  // namespace engine

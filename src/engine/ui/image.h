@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/assets.h"
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace engine {
+
+// A picture in the user interface, tinted by its colour.
+class Image : public Component {
+ public:
+  std::string_view typeName() const override { return "Image"; }
+
+  Picture picture;
+  Color color = colors::white;
+
+  // The picture's own size in pixels; zero without a picture.
+  Vec2 naturalSize() const;
+  // Sizes the object's layout rectangle to the picture's own size.
+  void setNaturalSize();
+};
+
+}  // namespace engine
