@@ -1,0 +1,47 @@
+#include "engine/memory_settings_store.h"
+
+namespace engine {
+
+template <typename T>
+const T* MemorySettingsStore::find(std::string_view key) const {
+  const auto found = values_.find(key);
+  return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+bool MemorySettingsStore::hasKey(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
+
+int MemorySettingsStore::getInt(std::string_view key, int fallback) const {
+  const int* value = find<int>(key);
+  return value == nullptr ? fallback : *value;
+}
+
+float MemorySettingsStore::getFloat(std::string_view key, float fallback) const {
+  const float* value = find<float>(key);
+  return value == nullptr ? fallback : *value;
+}
+
+std::string MemorySettingsStore::getString(std::string_view key, std::string_view fallback) const {
+  const std::string* value = find<std::string>(key);
+  return value == nullptr ? std::string(fallback) : *value;
+}
+
+void MemorySettingsStore::setInt(std::string_view key, int value) {
+  values_.insert_or_assign(std::string(key), value);
+}
+
+void MemorySettingsStore::setFloat(std::string_view key, float value) {
+  values_.insert_or_assign(std::string(key), value);
+}
+
+void MemorySettingsStore::setString(std::string_view key, std::string_view value) {
+  values_.insert_or_assign(std::string(key), std::string(value));
+}
+
+void MemorySettingsStore::deleteKey(std::string_view key) {
+  const auto found = values_.find(key);
+  if (found != values_.end()) values_.erase(found);
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/settings_store.h"
+
+namespace engine {
+
+// Settings that live only as long as the object: for tests, scripts, and the run in which the
+// settings file cannot be used. Each value keeps the type it was written with.
+class MemorySettingsStore final : public SettingsStore {
+ public:
+  bool hasKey(std::string_view key) const override;
+  int getInt(std::string_view key, int fallback = 0) const override;
+  float getFloat(std::string_view key, float fallback = 0.0f) const override;
+  std::string getString(std::string_view key, std::string_view fallback = {}) const override;
+
+  void setInt(std::string_view key, int value) override;
+  void setFloat(std::string_view key, float value) override;
+  void setString(std::string_view key, std::string_view value) override;
+  void deleteKey(std::string_view key) override;
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+
+  // The stored value if the key holds one of type T, else null.
+  template <typename T>
+  const T* find(std::string_view key) const;
+
+  std::map<std::string, Value, std::less<>> values_;
+};
+
+}  // namespace engine
