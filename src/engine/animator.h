@@ -35,6 +35,10 @@ struct AnimationState {
   AnimationClip clip;
 };
 
+// Events whose time lies in (previous clip time, new clip time] fire in time order, an event at
+// time 0 as the state is entered; a looping clip fires its events again on every loop. A
+// non-looping clip stops at its end and holds its last pose. A parameter takes effect at once.
+// Disabling the animator or deactivating its object pauses it.
 class Animator : public Component {
  public:
   std::string_view typeName() const override { return "Animator"; }
@@ -46,22 +50,32 @@ class Animator : public Component {
 
   void update() override;
   void onEnable() override;
+  // A non-looping clip that has not reached its end; a looping clip never keeps anyone waiting.
   bool busy() const override;
+  // The next event, or the end of a non-looping clip.
   std::optional<double> nextEventIn() const override;
 
-  // The clip playing now, or null.
+  // The clip of the current state (a finished clip holds its last pose), or null.
   const AnimationClip* playing() const;
   double clipTime() const { return time_; }
 
  private:
-  const AnimationState* chooseState() const;
-  void enter(const AnimationState* state);
-  void fireEvents(double from, double to);
+  std::optional<std::size_t> chooseState() const;
+  void reevaluate();
+  void enter(std::optional<std::size_t> state);
+  void advanceOnce(const AnimationClip& clip, double seconds);
+  void advanceLooping(const AnimationClip& clip, double seconds);
+  void pose(const AnimationClip& clip) const;
+  // False when an event changed the state or paused the animator, which ends this advance.
+  bool fireEvents(const AnimationClip& clip, double after, double upTo);
+  void callOnObject(const std::string& operation);
 
   std::map<std::string, bool, std::less<>> parameters_;
-  const AnimationState* current_ = nullptr;
+  std::optional<std::size_t> current_;  // an index into states
   double time_ = 0.0;
   bool finished_ = false;
+  double syncedAt_ = 0.0;    // the clock's time the clip time was last brought up to
+  std::size_t entries_ = 0;  // counts state entries, so an event can tell it started another
 };
 
 }  // namespace engine

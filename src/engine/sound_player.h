@@ -17,7 +17,7 @@ class SoundPlayer : public Component {
   bool playOnAwake = false;
 
   float volume() const { return volume_; }
-  void setVolume(float volume);
+  void setVolume(float volume);  // clamped to 0..1, as a slider gives it
   void play();
   void stop();
   bool playing() const;

@@ -16,7 +16,7 @@ class Image : public Component {
 
   // The picture's own size in pixels; zero without a picture.
   Vec2 naturalSize() const;
-  // Sizes the object's layout rectangle to the picture's own size.
+  // Sizes the object's layout rectangle to the picture's own size; nothing without a picture.
   void setNaturalSize();
 };
 

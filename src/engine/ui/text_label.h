@@ -14,6 +14,7 @@ enum class TextAlign { Left, Center, Right };
 struct TextRun {
   std::string text;
   Color color;
+  friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 
 // A text label. Its text may carry colour markup, <color=cyan>…</color> or <color=#RRGGBB[AA]>,

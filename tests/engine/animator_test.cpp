@@ -1,0 +1,287 @@
+#include "engine/animator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/runtime.h"
+
+namespace engine {
+namespace {
+
+constexpr double kTolerance = 1e-9;
+
+// Records the operations the animation calls, with the clock's time of each call.
+class EventLog : public Component {
+ public:
+  std::string_view typeName() const override { return "EventLog"; }
+  void describe(Members& members) override {
+    for (const char* name : {"DiceRollEffectSound", "ShootDiceSoundEffectFun", "Beat"}) {
+      members.operation(name, [this, name] { record(name); });
+    }
+    members.operation("GetAnimatiorOff_AndThroudDices", [this] {
+      record("GetAnimatiorOff_AndThroudDices");
+      object().get<Animator>()->setBool("CupPlay", false);  // as the cup does at the throw
+    });
+  }
+
+  struct Call {
+    std::string operation;
+    double at;
+  };
+  std::vector<Call> calls;
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (const Call& c : calls) out.push_back(c.operation);
+    return out;
+  }
+
+ private:
+  void record(const char* operation) { calls.push_back({operation, runtime().clock().now()}); }
+};
+
+AnimationState idleState() { return {"", {"Idle", 1.0, true, {}, {}}}; }
+
+// The dice cup: a 0.6 s throw whose events rattle, shoot and hand the dice over.
+AnimationState cupThrowState() {
+  AnimationClip clip{"CupThrow", 0.6, false, {}, {}};
+  clip.events = {{0.1, "DiceRollEffectSound"},
+                 {0.45, "ShootDiceSoundEffectFun"},
+                 {0.6, "GetAnimatiorOff_AndThroudDices"}};
+  return {"CupPlay", clip};
+}
+
+const std::vector<std::string> kCupOperations{"DiceRollEffectSound", "ShootDiceSoundEffectFun",
+                                              "GetAnimatiorOff_AndThroudDices"};
+
+class AnimatorTest : public ::testing::Test {
+ protected:
+  AnimatorTest() {
+    cup.setActive(false);  // so the states are in place when the animator wakes
+    animator = &cup.add<Animator>();
+    animator->states = {cupThrowState(), idleState()};
+    events = &cup.add<EventLog>();
+    cup.setActive(true);
+  }
+
+  void frames(int count) {
+    for (int i = 0; i < count; ++i) runtime.frame();
+  }
+  static double frameTime(int frame) { return frame * Clock::kFrameSeconds; }
+
+  Runtime runtime;
+  SceneObject& earlier = runtime.createObject("Earlier");
+  SceneObject& cup = runtime.createObject("FarkleDustBinController");
+  Animator* animator = nullptr;
+  EventLog* events = nullptr;
+};
+
+// Sets a flag in its update, as a component's input handling would in the middle of a frame.
+class FlagSetter : public Component {
+ public:
+  std::string_view typeName() const override { return "FlagSetter"; }
+  void update() override {
+    if (++frame_ == onFrame) target->setBool("CupPlay", true);
+  }
+  Animator* target = nullptr;
+  int onFrame = 0;
+
+ private:
+  int frame_ = 0;
+};
+
+// The flag is set at frame 3; each event fires in the first frame whose clock has moved on by
+// at least its time since then.
+void expectCupEventsFromFrame3(const EventLog& events) {
+  const int expectedFrames[] = {3 + 6, 3 + 27, 3 + 36};  // 0.1 s, 0.45 s and 0.6 s
+  ASSERT_EQ(events.names(), kCupOperations);
+  for (std::size_t i = 0; i < events.calls.size(); ++i) {
+    EXPECT_NEAR(events.calls[i].at, expectedFrames[i] * Clock::kFrameSeconds, kTolerance)
+        << events.calls[i].operation;
+  }
+}
+
+TEST_F(AnimatorTest, CupEventsFireInTheirFramesAfterATapBetweenFrames) {
+  frames(3);
+  animator->setBool("CupPlay", true);
+  frames(60);
+  expectCupEventsFromFrame3(*events);
+}
+
+TEST_F(AnimatorTest, CupEventsCountFromTheMomentTheFlagIsSetInsideAFrame) {
+  auto& setter = earlier.add<FlagSetter>();  // updates before the cup's animator
+  setter.target = animator;
+  setter.onFrame = 3;
+  frames(60);
+  expectCupEventsFromFrame3(*events);
+}
+
+TEST_F(AnimatorTest, TheThrowIsBusyUntilItsEndAndTheIdleLoopNever) {
+  frames(2);
+  EXPECT_FALSE(animator->busy());  // idle loops
+  animator->setBool("CupPlay", true);
+  for (int frame = 1; frame < 36; ++frame) {
+    runtime.frame();
+    ASSERT_TRUE(animator->busy()) << frame;
+    ASSERT_TRUE(runtime.busy()) << frame;
+  }
+  runtime.frame();
+  EXPECT_FALSE(animator->busy());
+  EXPECT_FALSE(runtime.busy());
+  EXPECT_EQ(animator->playing()->name, "Idle");  // the end event cleared the flag
+}
+
+TEST_F(AnimatorTest, SettingTheFlagAgainAfterClearingItRestartsTheThrow) {
+  animator->setBool("CupPlay", true);
+  frames(10);
+  animator->setBool("CupPlay", true);  // already set: plays on
+  EXPECT_NEAR(animator->clipTime(), frameTime(10), kTolerance);
+  animator->setBool("CupPlay", false);
+  EXPECT_EQ(animator->playing()->name, "Idle");
+  animator->setBool("CupPlay", true);
+  EXPECT_EQ(animator->playing()->name, "CupThrow");
+  EXPECT_EQ(animator->clipTime(), 0.0);
+  frames(60);
+  EXPECT_EQ(events->names(), (std::vector<std::string>{"DiceRollEffectSound", "DiceRollEffectSound",
+                                                       "ShootDiceSoundEffectFun",
+                                                       "GetAnimatiorOff_AndThroudDices"}));
+  EXPECT_NEAR(events->calls[1].at, frameTime(16), kTolerance);
+}
+
+TEST_F(AnimatorTest, ALongStepFiresEveryEventInOrder) {
+  animator->setBool("CupPlay", true);
+  runtime.frame(5.0);
+  EXPECT_EQ(events->names(), kCupOperations);
+  EXPECT_FALSE(animator->busy());
+}
+
+TEST_F(AnimatorTest, ASimulationCanJumpFromEventToEvent) {
+  animator->setBool("CupPlay", true);
+  const double gaps[] = {0.1, 0.35, 0.15};
+  for (std::size_t i = 0; i < std::size(gaps); ++i) {
+    auto next = animator->nextEventIn();
+    ASSERT_TRUE(next.has_value());
+    EXPECT_NEAR(*next, gaps[i], kTolerance);
+    runtime.frame(*next);
+    EXPECT_EQ(events->calls.size(), i + 1);
+  }
+  EXPECT_FALSE(animator->nextEventIn().has_value());  // the idle loop has no events
+}
+
+TEST_F(AnimatorTest, DisablingOrDeactivatingPausesAndEnablingResumes) {
+  animator->setBool("CupPlay", true);
+  frames(3);
+  animator->setEnabled(false);
+  frames(30);
+  EXPECT_TRUE(events->calls.empty());
+  EXPECT_FALSE(runtime.busy());  // a paused animator keeps nobody waiting
+  animator->setEnabled(true);
+  cup.setActive(false);
+  frames(30);
+  cup.setActive(true);
+  EXPECT_NEAR(animator->clipTime(), frameTime(3), kTolerance);
+  frames(3);
+  EXPECT_EQ(events->names(), (std::vector<std::string>{"DiceRollEffectSound"}));
+}
+
+TEST_F(AnimatorTest, AFlagSetWhilePausedTakesEffectOnEnable) {
+  animator->setEnabled(false);
+  animator->setBool("CupPlay", true);
+  EXPECT_EQ(animator->playing()->name, "Idle");
+  animator->setEnabled(true);
+  EXPECT_EQ(animator->playing()->name, "CupThrow");
+  EXPECT_TRUE(animator->busy());
+}
+
+TEST_F(AnimatorTest, AnEventAtTimeZeroFiresOnEntering) {
+  animator->states[0].clip.events.push_back({0.0, "Beat"});
+  animator->setBool("CupPlay", true);
+  EXPECT_EQ(events->names(), (std::vector<std::string>{"Beat"}));
+}
+
+TEST_F(AnimatorTest, EveryComponentWithTheOperationReceivesItAndAMissingOneIsLogged) {
+  auto& second = cup.add<EventLog>();
+  animator->states[0].clip.events = {{0.1, "Beat"}, {0.2, "Vanish"}};
+  animator->setBool("CupPlay", true);
+  frames(15);
+  EXPECT_EQ(events->names(), (std::vector<std::string>{"Beat"}));
+  EXPECT_EQ(second.names(), (std::vector<std::string>{"Beat"}));
+  const auto& lines = runtime.log().lines();
+  EXPECT_EQ(
+      std::count(lines.begin(), lines.end(), "FarkleDustBinController has no operation Vanish"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "FarkleDustBinController has no operation Beat"),
+            0);
+}
+
+// Leaves for the menu at once, as a game-over animation could.
+class SceneLeaver : public Component {
+ public:
+  std::string_view typeName() const override { return "SceneLeaver"; }
+  void describe(Members& members) override {
+    members.operation("LeaveNow", [this] { runtime().loadSceneNow("MainMenu"); });
+  }
+};
+
+TEST(AnimatorScene, AnEventMayUnloadTheSceneItPlaysIn) {
+  Runtime runtime;
+  runtime.registerScene("MainMenu", [](Runtime& r) { r.createObject("Menu"); });
+  runtime.registerScene("GAMEPLAY", [](Runtime& r) {
+    SceneObject& dialog = r.createObject("GameOverDialoge");
+    auto& animator = dialog.add<Animator>();
+    animator.states = {{"", {"Close", 0.2, false, {{0.1, "LeaveNow"}, {0.2, "LeaveNow"}}, {}}}};
+    dialog.add<SceneLeaver>();
+  });
+  runtime.loadSceneNow("GAMEPLAY");
+  runtime.frame(1.0);
+  EXPECT_EQ(runtime.sceneName(), "MainMenu");
+  EXPECT_EQ(runtime.find("GameOverDialoge"), nullptr);
+}
+
+// --- Looping --------------------------------------------------------------------------------
+
+// A round marker: a half-second pulse that scales the marker and beats at its middle.
+class PulseTest : public ::testing::Test {
+ protected:
+  PulseTest() {
+    marker.setActive(false);
+    animator = &marker.add<Animator>();
+    AnimationClip pulse{"Pulse", 0.5, true, {{0.25, "Beat"}}, {}};
+    pulse.pose = [](SceneObject& object, double time) {
+      float s = 1.0f + static_cast<float>(time);
+      object.setLocalScale({s, s, 1.0f});
+    };
+    animator->states = {{"", pulse}};
+    events = &marker.add<EventLog>();
+    marker.setActive(true);
+  }
+
+  Runtime runtime;
+  SceneObject& marker = runtime.createObject("RoundMarker");
+  Animator* animator = nullptr;
+  EventLog* events = nullptr;
+};
+
+TEST_F(PulseTest, PosesEachFrameAndBeatsOnEveryLoopWithoutBeingBusy) {
+  for (int i = 0; i < 15; ++i) runtime.frame();
+  EXPECT_NEAR(marker.localScale().x, 1.25f, 1e-5);
+  EXPECT_FALSE(animator->busy());
+  EXPECT_FALSE(runtime.busy());
+  for (int i = 15; i < 90; ++i) runtime.frame();  // 1.5 s: three loops
+  EXPECT_EQ(events->calls.size(), 3u);
+  EXPECT_NEAR(animator->clipTime(), 0.0, kTolerance);
+  EXPECT_NEAR(marker.localScale().x, 1.0f, 1e-5);
+}
+
+TEST_F(PulseTest, ALongStepBeatsOncePerLoopPassed) {
+  runtime.frame(10.1);  // twenty loops, then 0.1 s into the next
+  EXPECT_EQ(events->calls.size(), 20u);
+  EXPECT_NEAR(animator->clipTime(), 0.1, 1e-6);
+  auto next = animator->nextEventIn();
+  ASSERT_TRUE(next.has_value());
+  EXPECT_NEAR(*next, 0.15, 1e-6);
+}
+
+}  // namespace
+}  // namespace engine
