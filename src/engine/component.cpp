@@ -1,5 +1,7 @@
 #include "engine/component.h"
 
+#include <functional>
+
 #include "engine/runtime.h"
 #include "engine/scene_object.h"
 
@@ -14,12 +16,38 @@ Runtime& Component::runtime() const { return object_->runtime(); }
 void Component::setEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
-  if (!awoken_ || !object_->activeInHierarchy()) return;
+  if (!awoken_) return;
   if (enabled) {
-    onEnable();
+    sendEnable();
   } else {
-    onDisable();
+    sendDisable();
   }
+}
+
+void Component::enterHierarchy() {
+  if (!awoken_) {
+    awoken_ = true;
+    awake();
+  }
+  sendEnable();
+}
+
+void Component::leaveHierarchy() {
+  sendDisable();
+  runtime().stopSequencesOf(*this);
+}
+
+// An earlier moment may already have switched the object off again.
+void Component::sendEnable() {
+  if (live_ || !enabled_ || !object_->activeInHierarchy()) return;
+  live_ = true;
+  onEnable();
+}
+
+void Component::sendDisable() {
+  if (!live_) return;
+  live_ = false;
+  onDisable();
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }
@@ -35,7 +63,9 @@ const Members& Component::members() {
 bool Component::callOperation(std::string_view name) {
   const std::function<void()>* op = members().findOperation(name);
   if (op == nullptr) return false;
-  (*op)();
+  // Called from a copy: the operation may unload the scene, and with it this component.
+  std::function<void()> call = *op;
+  call();
   return true;
 }
 

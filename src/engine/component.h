@@ -54,6 +54,7 @@ class Component {
   // A named delayed call: the operation runs after the delay unless the component is gone.
   void invoke(std::string_view operation, double delaySeconds);
   // Starts a timed sequence owned by this component; it runs until its first wait at once.
+  // None starts while the object is inactive.
   void startSequence(Sequence sequence);
 
  protected:
@@ -63,11 +64,20 @@ class Component {
   friend class SceneObject;
   friend class Runtime;
 
+  // The object became active in the hierarchy, or stopped being so.
+  void enterHierarchy();
+  void leaveHierarchy();
+  void sendEnable();
+  void sendDisable();
+
   SceneObject* object_ = nullptr;
   ObjectId id_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
+  // Between its onEnable and its onDisable. Moments can switch objects on and off while the
+  // engine is still walking the hierarchy; this keeps each onEnable matched by one onDisable.
+  bool live_ = false;
   std::unique_ptr<Members> members_;
 };
 

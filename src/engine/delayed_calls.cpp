@@ -16,8 +16,11 @@ void DelayedCalls::add(Component& target, std::string operation, double dueAt) {
 
 void DelayedCalls::runDue(double now, Log& log) {
   std::vector<Call> due;
-  auto notDue = std::stable_partition(calls_.begin(), calls_.end(),
-                                      [now](const Call& c) { return c.dueAt > now + Clock::kEpsilon; });
+  // Calls whose target died go with the due ones, so a far-off call of an unloaded scene does not
+  // linger.
+  auto notDue = std::stable_partition(calls_.begin(), calls_.end(), [now](const Call& c) {
+    return c.dueAt > now + Clock::kEpsilon && c.target.get() != nullptr;
+  });
   due.assign(std::make_move_iterator(notDue), std::make_move_iterator(calls_.end()));
   calls_.erase(notDue, calls_.end());
   std::sort(due.begin(), due.end(), [](const Call& a, const Call& b) {

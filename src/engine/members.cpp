@@ -1,5 +1,7 @@
 #include "engine/members.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -35,6 +37,12 @@ bool parseNumber(std::string_view text, double& out) {
   if (end != copy.c_str() + copy.size()) return false;
   out = parsed;
   return true;
+}
+
+// fmt writes the shortest text that reads back as the same float.
+double asWritten(float value) {
+  std::string text = fmt::format("{}", value);
+  return std::strtod(text.c_str(), nullptr);
 }
 
 }  // namespace field_detail

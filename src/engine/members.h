@@ -29,9 +29,9 @@ struct Field {
   std::string name;
   std::function<Value()> read;
   std::function<bool(std::string_view)> write;             // empty: not writable from text
-  std::function<std::size_t()> size;                        // empty: not an array or list
+  std::function<std::size_t()> size;                       // empty: not an array or list
   std::function<SceneObject*(std::size_t index)> element;  // the object of an element
-  std::function<SceneObject*()> object;                     // the object of a single field
+  std::function<SceneObject*()> object;                    // the object of a single field
 };
 
 namespace field_detail {
@@ -40,6 +40,8 @@ SceneObject* objectOf(Component* component);
 Value objectValue(const SceneObject* object);
 bool parseBool(std::string_view text, bool& out);
 bool parseNumber(std::string_view text, double& out);
+// The number a script writes for a float: 0.1f reads as 0.1, not as 0.10000000149011612.
+double asWritten(float value);
 
 template <class T>
 struct IsSequence : std::false_type {};
@@ -62,12 +64,15 @@ template <class T>
 SceneObject* objectFor(T& value) {
   if constexpr (std::is_same_v<T, SceneObject*>) {
     return value;
-  } else if constexpr (std::is_pointer_v<T> && std::is_base_of_v<Component, std::remove_pointer_t<T>>) {
+  } else if constexpr (std::is_pointer_v<T> &&
+                       std::is_base_of_v<Component, std::remove_pointer_t<T>>) {
     return value != nullptr ? objectOf(value) : nullptr;
-  } else if constexpr (requires { value.get(); } && std::is_base_of_v<Component, std::remove_pointer_t<decltype(value.get())>>) {
+  } else if constexpr (requires { value.get(); } &&
+                       std::is_base_of_v<Component, std::remove_pointer_t<decltype(value.get())>>) {
     auto* target = value.get();
     return target != nullptr ? objectOf(target) : nullptr;
-  } else if constexpr (requires { value.get(); } && std::is_same_v<decltype(value.get()), SceneObject*>) {
+  } else if constexpr (requires { value.get(); } &&
+                       std::is_same_v<decltype(value.get()), SceneObject*>) {
     return value.get();
   } else {
     return nullptr;
@@ -78,7 +83,8 @@ template <class T>
 constexpr bool isObjectLike() {
   if constexpr (std::is_same_v<T, SceneObject*>) return true;
   if constexpr (std::is_pointer_v<T>) return std::is_base_of_v<Component, std::remove_pointer_t<T>>;
-  return requires(T v) { v.get(); } && !std::is_same_v<T, Picture> && !std::is_same_v<T, SoundClip>;
+  constexpr bool hasTarget = requires(T v) { v.get(); };
+  return hasTarget && !std::is_same_v<T, Picture> && !std::is_same_v<T, SoundClip>;
 }
 
 template <class T>
@@ -87,17 +93,20 @@ Value read(const T& value) {
     return Value::boolean(value);
   } else if constexpr (Enumeration<T>) {
     auto names = enumNames(value);
-    auto index = static_cast<std::size_t>(value);
-    return index < names.size() ? Value::named(names[index]) : Value::numeric(double(index));
+    auto number = static_cast<std::underlying_type_t<T>>(value);
+    bool named = number >= 0 && static_cast<std::size_t>(number) < names.size();
+    return named ? Value::named(names[static_cast<std::size_t>(number)])
+                 : Value::numeric(static_cast<double>(number));
+  } else if constexpr (std::is_same_v<T, float>) {
+    return Value::numeric(asWritten(value));
   } else if constexpr (std::is_arithmetic_v<T>) {
     return Value::numeric(static_cast<double>(value));
   } else if constexpr (std::is_same_v<T, std::string>) {
     return Value::textual(value);
   } else if constexpr (std::is_same_v<T, Vec3>) {
-    return Value::list({Value::numeric(value.x), Value::numeric(value.y), Value::numeric(value.z)});
+    return Value::list({read(value.x), read(value.y), read(value.z)});
   } else if constexpr (std::is_same_v<T, Color>) {
-    return Value::list({Value::numeric(value.r), Value::numeric(value.g), Value::numeric(value.b),
-                        Value::numeric(value.a)});
+    return Value::list({read(value.r), read(value.g), read(value.b), read(value.a)});
   } else if constexpr (std::is_same_v<T, Picture> || std::is_same_v<T, SoundClip>) {
     return value ? Value::named(value->name) : Value::none();
   } else if constexpr (IsSequence<T>::value) {

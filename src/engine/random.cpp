@@ -38,12 +38,13 @@ int Random::range(int minInclusive, int maxExclusive, Draw kind) {
   if (!fed.empty()) {
     int value = fed.front();
     fed.pop_front();
-    if (value < minInclusive || value >= maxExclusive) {
+    if (value >= minInclusive && value < maxExclusive) return value;
+    // The first bad value is the one a script author must mend; later ones follow from it.
+    if (!feedError_) {
       feedError_ = fmt::format("fed value {} lies outside the draw's range {}..{}", value,
                                minInclusive, maxExclusive - 1);
-      return minInclusive;
     }
-    return value;
+    return minInclusive;
   }
   if (maxExclusive <= minInclusive) return minInclusive;
   auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);

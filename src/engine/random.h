@@ -22,7 +22,7 @@ class Random {
   int range(int minInclusive, int maxExclusive, Draw kind = Draw::Other);
   // Values the next draws of that kind return, in order, before the generator is asked again.
   void feed(Draw kind, const std::vector<int>& values);
-  // The complaint about a fed value that lay outside its draw's range, once.
+  // The complaint about the first fed value that lay outside its draw's range, once.
   std::optional<std::string> takeFeedError();
 
  private:

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/collider.h"
@@ -18,10 +19,18 @@ void visitDepthFirst(SceneObject& object, const std::function<void(SceneObject&)
   visit(object);
   for (std::size_t i = 0; i < object.childCount(); ++i) visitDepthFirst(*object.child(i), visit);
 }
+
+// Frame-by-frame stepping runs an event in the first frame whose clock has reached it, and never
+// in the frame that is already over; a jump must land on that same frame.
+double toFrameAfter(double seconds) {
+  double frames = std::ceil((seconds - Clock::kEpsilon) / Clock::kFrameSeconds);
+  return std::max(1.0, frames) * Clock::kFrameSeconds;
+}
 }  // namespace
 
 Runtime::Runtime()
     : settings_(std::make_unique<MemorySettingsStore>()),
+      tweens_(clock_),
       audio_(std::make_unique<HeadlessAudio>()),
       textMeasurer_(std::make_unique<HeadlessTextMeasurer>()),
       previous_(currentRuntime) {
@@ -96,11 +105,13 @@ bool Runtime::hasScene(std::string_view name) const { return scenes_.find(name) 
 void Runtime::loadScene(std::string name) { requestedScene_ = std::move(name); }
 
 void Runtime::unloadScene() {
-  std::vector<SceneObject*> leaving;
+  std::vector<WeakRef<SceneObject>> leaving;
   for (const auto& root : roots_) {
-    if (!keptAcrossLoads(*root)) leaving.push_back(root.get());
+    if (!keptAcrossLoads(*root)) leaving.emplace_back(root.get());
   }
-  for (SceneObject* root : leaving) destroyNow(*root);
+  for (auto& root : leaving) {
+    if (SceneObject* r = root.get()) destroyNow(*r);
+  }
 }
 
 void Runtime::loadSceneNow(std::string_view name) {
@@ -136,22 +147,26 @@ std::vector<Component*> Runtime::liveComponents() const {
   return found;
 }
 
+// A moment may destroy other components, even the whole scene (a load at once), so each is
+// reached through a weak reference and asked again whether it is still live.
+std::vector<WeakRef<Component>> Runtime::liveComponentRefs() const {
+  std::vector<Component*> live = liveComponents();
+  return {live.begin(), live.end()};
+}
+
 void Runtime::runStarts() {
-  for (Component* c : liveComponents()) {
-    if (c->started_) continue;
+  for (auto& ref : liveComponentRefs()) {
+    Component* c = ref.get();
+    if (c == nullptr || c->started_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
     c->start();
   }
 }
 
 void Runtime::runUpdates() {
-  std::vector<WeakRef<Component>> updating;
-  for (Component* c : liveComponents()) {
-    if (c->started_) updating.emplace_back(c);
-  }
-  for (auto& ref : updating) {
+  for (auto& ref : liveComponentRefs()) {
     Component* c = ref.get();
-    if (c != nullptr && c->isActiveAndEnabled()) c->update();
+    if (c != nullptr && c->started_ && c->isActiveAndEnabled()) c->update();
   }
 }
 
@@ -175,7 +190,7 @@ void Runtime::frame(double seconds) {
   runUpdates();
   calls_.runDue(clock_.now(), log_);
   sequences_.runDue(clock_.now());
-  tweens_.advance(seconds, log_);
+  tweens_.advance(log_);
   endOfFrame();
   input_.endFrame();
 }
@@ -190,13 +205,14 @@ bool Runtime::busy() const {
 std::optional<double> Runtime::nextEventIn() const {
   std::optional<double> next;
   auto consider = [&next](std::optional<double> in) {
-    if (in && (!next || *in < *next)) next = std::max(0.0, *in);
+    if (in && (!next || *in < *next)) next = *in;
   };
   double now = clock_.now();
   if (auto due = calls_.nextDue()) consider(*due - now);
   if (auto due = sequences_.nextDue()) consider(*due - now);
   consider(tweens_.nextEndIn());
   for (Component* c : liveComponents()) consider(c->nextEventIn());
+  if (next) next = toFrameAfter(*next);
   return next;
 }
 
@@ -215,7 +231,14 @@ void Runtime::pointerRelease(SceneObject& object) {
 
 // --- For components -----------------------------------------------------------------------
 
+// Sequences stop when their owner leaves the hierarchy; one started there would run while the
+// owner sleeps.
 void Runtime::startSequence(Component& owner, Sequence sequence) {
+  if (!owner.object().activeInHierarchy()) {
+    log_.write(fmt::format("{} on the inactive {} starts no sequence", owner.typeName(),
+                           owner.object().name()));
+    return;
+  }
   sequences_.start(owner, std::move(sequence), clock_.now());
 }
 

@@ -89,7 +89,9 @@ class Runtime {
   void frame(double seconds = Clock::kFrameSeconds);
   // Something is still to happen: a delayed call, a sequence, a tween, an ending animation.
   bool busy() const;
-  // Seconds until the next timed event, for simulations that jump there.
+  // Seconds until the frame in which the next timed event happens, for simulations that jump
+  // there with frame(seconds): whole frames, at least one, so a jump sees the clock times that
+  // frame-by-frame stepping would.
   std::optional<double> nextEventIn() const;
   // A pointer released over the object's collider.
   void pointerRelease(SceneObject& object);
@@ -103,6 +105,7 @@ class Runtime {
 
  private:
   std::vector<Component*> liveComponents() const;
+  std::vector<WeakRef<Component>> liveComponentRefs() const;
   void runStarts();
   void runUpdates();
   void endOfFrame();

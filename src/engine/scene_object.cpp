@@ -76,14 +76,9 @@ void SceneObject::propagateActivity(bool nowActive) {
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component& c = *components_[i];
     if (nowActive) {
-      if (!c.awoken_) {
-        c.awoken_ = true;
-        c.awake();
-      }
-      if (c.enabled_) c.onEnable();
+      if (activeInHierarchy()) c.enterHierarchy();
     } else {
-      if (c.awoken_ && c.enabled_) c.onDisable();
-      runtime_->stopSequencesOf(c);
+      c.leaveHierarchy();
     }
   }
   for (std::size_t i = 0; i < children_.size(); ++i) {
@@ -150,9 +145,7 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
   components_.push_back(std::move(component));
   Component& added = *components_.back();
   if (runtime_->loading() || !activeInHierarchy()) return;
-  added.awoken_ = true;
-  added.awake();
-  if (added.enabled_) added.onEnable();
+  added.enterHierarchy();
 }
 
 }  // namespace engine

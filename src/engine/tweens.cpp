@@ -50,10 +50,14 @@ void write(SceneObject& object, TweenProperty property, Vec3 value) {
 }
 
 double lengthOf(const Timing& timing, Vec3 from, Vec3 to) {
-  if (timing.kind == Timing::Kind::Duration) return std::max(0.0f, timing.amount);
-  if (timing.amount <= 0.0f) return 0.0;
-  return double(length(to - from)) / double(timing.amount);
+  if (timing.kind == Timing::Kind::Duration) return std::max(0.0, timing.amount);
+  if (timing.amount <= 0.0) return 0.0;
+  return double(length(to - from)) / timing.amount;
 }
+
+// Speed-based lengths come from float distances, true to about 1e-7 of their size; a tween this
+// close to its end is over, so rounding never costs it a frame.
+constexpr double kLengthTolerance = 1e-6;
 
 }  // namespace
 
@@ -62,27 +66,33 @@ void Tweens::start(SceneObject& object, TweenRequest request) {
   double tweenLength = lengthOf(request.timing, from, request.target);
   WeakRef<Component> whenDone(request.whenDone);
   running_.push_back({WeakRef<SceneObject>(&object), std::move(request), whenDone, from,
-                      tweenLength, 0.0});
+                      tweenLength, clock_->now()});
 }
 
-void Tweens::advance(double seconds, Log& log) {
-  // Completions may start new tweens; those begin with the next frame.
-  std::vector<Running> finished;
-  std::size_t count = running_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Running& tween = running_[i];
-    SceneObject* object = tween.object.get();
-    if (object == nullptr) continue;
-    tween.elapsed += seconds;
-    bool over = tween.elapsed + Clock::kEpsilon >= tween.length;
-    double progress = over ? 1.0 : tween.elapsed / tween.length;
-    float eased = ease(tween.request.ease, static_cast<float>(progress));
-    write(*object, tween.request.property, lerp(tween.from, tween.request.target, eased));
+bool Tweens::over(const Running& tween) const {
+  return elapsed(tween) + kLengthTolerance >= tween.length;
+}
+
+// The last pose is the target itself: the curve's end, computed in floats, may miss it.
+void Tweens::pose(const Running& tween, SceneObject& object) const {
+  Vec3 value = tween.request.target;
+  if (!over(tween)) {
+    auto progress = static_cast<float>(elapsed(tween) / tween.length);
+    value = lerp(tween.from, tween.request.target, ease(tween.request.ease, progress));
   }
-  auto done = std::stable_partition(running_.begin(), running_.end(), [](const Running& t) {
-    return t.object.get() != nullptr && t.elapsed + Clock::kEpsilon < t.length;
+  write(object, tween.request.property, value);
+}
+
+void Tweens::advance(Log& log) {
+  // Completions may start new tweens; those begin with the next frame.
+  for (const Running& tween : running_) {
+    if (SceneObject* object = tween.object.get()) pose(tween, *object);
+  }
+  auto done = std::stable_partition(running_.begin(), running_.end(), [this](const Running& t) {
+    return t.object.get() != nullptr && !over(t);
   });
-  finished.assign(std::make_move_iterator(done), std::make_move_iterator(running_.end()));
+  std::vector<Running> finished(std::make_move_iterator(done),
+                                std::make_move_iterator(running_.end()));
   running_.erase(done, running_.end());
   for (Running& tween : finished) {
     Component* target = tween.whenDone.get();
@@ -103,7 +113,7 @@ std::optional<double> Tweens::nextEndIn() const {
   std::optional<double> next;
   for (const Running& t : running_) {
     if (t.object.get() == nullptr) continue;
-    double left = std::max(0.0, t.length - t.elapsed);
+    double left = std::max(0.0, t.length - kLengthTolerance - elapsed(t));
     if (!next || left < *next) next = left;
   }
   return next;

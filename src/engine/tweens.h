@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/clock.h"
 #include "engine/easing.h"
 #include "engine/liveness.h"
 #include "engine/math.h"
@@ -19,10 +20,10 @@ class SceneObject;
 struct Timing {
   enum class Kind { Speed, Duration };
   Kind kind = Kind::Duration;
-  float amount = 0.0f;
+  double amount = 0.0;
 
-  static Timing speed(float unitsPerSecond) { return {Kind::Speed, unitsPerSecond}; }
-  static Timing duration(float seconds) { return {Kind::Duration, seconds}; }
+  static Timing speed(double unitsPerSecond) { return {Kind::Speed, unitsPerSecond}; }
+  static Timing duration(double seconds) { return {Kind::Duration, seconds}; }
 };
 
 enum class TweenProperty { Position, LocalPosition, Scale, Rotation, LocalRotation };
@@ -38,11 +39,15 @@ struct TweenRequest {
 };
 
 // The running tweens. Several tweens may run on one object at once; each runs from the value the
-// property had when it started. A tween whose object dies is dropped without its completion.
+// property had when it started. A tween counts its time on the clock from the moment it starts,
+// so one started in the middle of a frame moves first in the next frame, and it ends exactly on
+// its target. A tween whose object dies is dropped without its completion.
 class Tweens {
  public:
+  explicit Tweens(const Clock& clock) : clock_(&clock) {}
+
   void start(SceneObject& object, TweenRequest request);
-  void advance(double seconds, Log& log);
+  void advance(Log& log);
   bool pending() const;
   std::optional<double> nextEndIn() const;
 
@@ -53,8 +58,13 @@ class Tweens {
     WeakRef<Component> whenDone;
     Vec3 from{};
     double length = 0.0;
-    double elapsed = 0.0;
+    double startedAt = 0.0;
   };
+  double elapsed(const Running& tween) const { return clock_->now() - tween.startedAt; }
+  bool over(const Running& tween) const;
+  void pose(const Running& tween, SceneObject& object) const;
+
+  const Clock* clock_;
   std::vector<Running> running_;
 };
 
