@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/utf8.h"
+
 namespace engine {
 
 namespace {
@@ -41,10 +43,7 @@ float HeadlessAudio::volumeOf(Voice voice) const {
 }
 
 Vec2 HeadlessTextMeasurer::measure(std::string_view text, float fontSize) const {
-  std::size_t glyphs = 0;
-  for (char c : text) {
-    if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U) ++glyphs;  // count UTF-8 lead bytes
-  }
+  std::size_t glyphs = utf8::characterCount(text);
   return {static_cast<float>(glyphs) * fontSize * kGlyphWidth, fontSize * kLineHeight};
 }
 

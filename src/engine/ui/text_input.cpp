@@ -1,17 +1,17 @@
 #include "engine/ui/text_input.h"
 
+#include "engine/utf8.h"
+
 namespace engine {
 
 namespace {
-
-bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U; }
 
 // The first `limit` characters; a character is a UTF-8 lead byte with its continuation bytes, so
 // a limit never splits a letter.
 std::string firstCharacters(std::string text, std::size_t limit) {
   std::size_t characters = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (isContinuationByte(text[i])) continue;
+    if (utf8::isContinuationByte(text[i])) continue;
     if (characters == limit) {
       text.resize(i);
       break;

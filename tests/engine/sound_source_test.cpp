@@ -1,4 +1,4 @@
-#include "engine/sound_player.h"
+#include "engine/sound_source.h"
 
 #include <gtest/gtest.h>
 
@@ -33,12 +33,12 @@ class VoiceLog : public HeadlessAudio {
   std::vector<Voice> stopped;
 };
 
-class SoundPlayerTest : public ::testing::Test {
+class SoundSourceTest : public ::testing::Test {
  protected:
-  SoundPlayerTest() {
+  SoundSourceTest() {
     runtime.useAudio(std::make_unique<VoiceLog>());
     audio = &dynamic_cast<VoiceLog&>(runtime.audio());
-    player = &runtime.createObject("BgMusic").add<SoundPlayer>();
+    player = &runtime.createObject("BgMusic").add<SoundSource>();
     player->clip = theme;
     player->loop = true;
   }
@@ -47,12 +47,12 @@ class SoundPlayerTest : public ::testing::Test {
 
   Runtime runtime;
   VoiceLog* audio = nullptr;
-  SoundPlayer* player = nullptr;
+  SoundSource* player = nullptr;
   SoundClip theme = clipNamed("Theme");
   SoundClip tap = clipNamed("Tap");
 };
 
-TEST_F(SoundPlayerTest, PlaysItsClipAndFollowsTheVolume) {
+TEST_F(SoundSourceTest, PlaysItsClipAndFollowsTheVolume) {
   player->setVolume(0.4f);
   player->play();
   ASSERT_EQ(audio->played().size(), 1u);
@@ -76,7 +76,7 @@ TEST_F(SoundPlayerTest, PlaysItsClipAndFollowsTheVolume) {
   EXPECT_EQ(audio->played().size(), 2u);
 }
 
-TEST_F(SoundPlayerTest, WithoutAClipNothingPlays) {
+TEST_F(SoundSourceTest, WithoutAClipNothingPlays) {
   player->clip = nullptr;
   player->play();
   player->playOneShot(nullptr);
@@ -84,7 +84,7 @@ TEST_F(SoundPlayerTest, WithoutAClipNothingPlays) {
   EXPECT_FALSE(player->playing());
 }
 
-TEST_F(SoundPlayerTest, AOneShotPlaysOnceAtTheScaledVolumeBesideTheOwnClip) {
+TEST_F(SoundSourceTest, AOneShotPlaysOnceAtTheScaledVolumeBesideTheOwnClip) {
   player->setVolume(0.5f);
   player->play();
   player->playOneShot(tap, 0.6f);
@@ -94,7 +94,7 @@ TEST_F(SoundPlayerTest, AOneShotPlaysOnceAtTheScaledVolumeBesideTheOwnClip) {
   EXPECT_TRUE(player->playing());  // the own clip plays on
 }
 
-TEST_F(SoundPlayerTest, DisablingStopsTheOwnVoiceButNotOneShots) {
+TEST_F(SoundSourceTest, DisablingStopsTheOwnVoiceButNotOneShots) {
   player->play();
   AudioOutput::Voice own = audio->last;
   player->playOneShot(tap);
@@ -103,11 +103,11 @@ TEST_F(SoundPlayerTest, DisablingStopsTheOwnVoiceButNotOneShots) {
   EXPECT_FALSE(audio->playing(own));
 }
 
-TEST(SoundPlayerAwake, PlaysOnAwakeOnlyWhenAsked) {
+TEST(SoundSourceAwake, PlaysOnAwakeOnlyWhenAsked) {
   for (bool playOnAwake : {true, false}) {
     Runtime runtime;
     runtime.registerScene("MainMenu", [playOnAwake](Runtime& r) {
-      auto& player = r.createObject("BgMusic").add<SoundPlayer>();
+      auto& player = r.createObject("BgMusic").add<SoundSource>();
       player.clip = clipNamed("Theme");
       player.loop = true;
       player.playOnAwake = playOnAwake;
@@ -115,7 +115,7 @@ TEST(SoundPlayerAwake, PlaysOnAwakeOnlyWhenAsked) {
     runtime.loadSceneNow("MainMenu");
     auto& audio = dynamic_cast<HeadlessAudio&>(runtime.audio());
     EXPECT_EQ(audio.played().size(), playOnAwake ? 1u : 0u);
-    EXPECT_EQ(runtime.find("BgMusic")->get<SoundPlayer>()->playing(), playOnAwake);
+    EXPECT_EQ(runtime.find("BgMusic")->get<SoundSource>()->playing(), playOnAwake);
   }
 }
 

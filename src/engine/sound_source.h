@@ -8,9 +8,9 @@ namespace engine {
 
 // Plays sound through the runtime's audio output: its own clip (looping or not) or one-shot clips
 // at its volume. Changing the volume changes a voice that is playing.
-class SoundPlayer : public Component {
+class SoundSource : public Component {
  public:
-  std::string_view typeName() const override { return "SoundPlayer"; }
+  std::string_view typeName() const override { return "SoundSource"; }
 
   SoundClip clip;
   bool loop = false;

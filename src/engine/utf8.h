@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace engine::utf8 {
+
+// A character is a lead byte with its continuation bytes; counting lead bytes counts characters.
+inline bool isContinuationByte(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U;
+}
+
+inline std::size_t characterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (char c : text) {
+    if (!isContinuationByte(c)) ++count;
+  }
+  return count;
+}
+
+}  // namespace engine::utf8
