@@ -196,6 +196,7 @@ void Runtime::frame(double seconds) {
 }
 
 bool Runtime::busy() const {
+  if (requestedScene_ || !doomed_.empty()) return true;
   if (calls_.pending() || sequences_.pending() || tweens_.pending()) return true;
   bool anyBusy = false;
   for (Component* c : liveComponents()) anyBusy = anyBusy || c->busy();
@@ -208,6 +209,8 @@ std::optional<double> Runtime::nextEventIn() const {
     if (in && (!next || *in < *next)) next = *in;
   };
   double now = clock_.now();
+  // A requested load or destruction happens at the end of the very next frame.
+  if (requestedScene_ || !doomed_.empty()) consider(0.0);
   if (auto due = calls_.nextDue()) consider(*due - now);
   if (auto due = sequences_.nextDue()) consider(*due - now);
   consider(tweens_.nextEndIn());

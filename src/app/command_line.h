@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class Mode { Play, Script, Help, Version };
+
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+};
+
+// What the command line asks for. Empty or absent fields take the defaults of the mode.
+struct CommandLine {
+  Mode mode = Mode::Play;
+  std::string scriptFile;
+  std::string dataDir;
+  std::optional<WindowSize> windowSize;  // play only
+  bool fullscreen = false;               // play only
+};
+
+// The command line, or the one line that says what is wrong with it.
+struct ParsedCommandLine {
+  CommandLine commandLine;
+  std::string error;  // empty when the command line is sound
+};
+
+// `arguments` are the words after the program's name.
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+std::string usage();
+
+}  // namespace app

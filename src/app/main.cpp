@@ -1,0 +1,74 @@
+// The command line: play in a window (the default) or run a scenario script headless.
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/script/game_setup.h"
+
+#if FARKLE_HAS_SDL
+#include "backend/sdl/desktop.h"
+#include "engine/runtime.h"
+#include "engine/sqlite_settings_store.h"
+#include "scenes/scene_catalog.h"
+#endif
+
+namespace {
+
+constexpr int kBadCommandLine = 2;
+constexpr int kNoWindow = 1;
+
+int play(const app::CommandLine& line) {
+#if FARKLE_HAS_SDL
+  engine::Runtime runtime;
+  runtime.log().echoTo(&std::clog);
+  std::filesystem::path dataDir =
+      line.dataDir.empty() ? engine::defaultDataDir() : std::filesystem::path(line.dataDir);
+  script::prepareGame(runtime, engine::SqliteSettingsStore::open(dataDir, runtime.log()));
+  DesktopOptions options;
+  if (line.windowSize) {
+    options.width = line.windowSize->width;
+    options.height = line.windowSize->height;
+  }
+  options.fullscreen = line.fullscreen;
+  options.firstScene = scenes::kFirstScene;
+  return runDesktop(runtime, options);
+#else
+  (void)line;
+  std::cerr << "farkle: this build has no window; run a scenario with farkle script FILE\n";
+  return kNoWindow;
+#endif
+}
+
+int runScript(const app::CommandLine& line) {
+  std::optional<std::filesystem::path> dataDir;
+  if (!line.dataDir.empty()) dataDir = line.dataDir;
+  return script::runGameScript(line.scriptFile, dataDir, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  app::ParsedCommandLine parsed = app::parseCommandLine(arguments);
+  if (!parsed.error.empty()) {
+    std::cerr << "farkle: " << parsed.error << '\n';
+    return kBadCommandLine;
+  }
+  const app::CommandLine& line = parsed.commandLine;
+  switch (line.mode) {
+    case app::Mode::Help:
+      std::cout << app::usage();
+      return 0;
+    case app::Mode::Version:
+      std::cout << "farkle " << FARKLE_VERSION << '\n';
+      return 0;
+    case app::Mode::Script:
+      return runScript(line);
+    case app::Mode::Play:
+      break;
+  }
+  return play(line);
+}

@@ -1,0 +1,38 @@
+#include "app/script/game_setup.h"
+
+#include "app/script/script_runner.h"
+#include "engine/memory_settings_store.h"
+#include "engine/runtime.h"
+#include "engine/sqlite_settings_store.h"
+#include "game/state/app_controller.h"
+#include "scenes/scene_catalog.h"
+
+namespace script {
+
+namespace {
+constexpr std::uint64_t kScriptSeed = 1;
+constexpr int kScriptScreenWidth = 1080;
+constexpr int kScriptScreenHeight = 1920;
+}  // namespace
+
+void prepareGame(engine::Runtime& runtime, std::unique_ptr<engine::SettingsStore> settings) {
+  AppController::reset();
+  runtime.useSettings(std::move(settings));
+  scenes::registerScenes(runtime);
+}
+
+int runGameScript(const std::filesystem::path& file,
+                  const std::optional<std::filesystem::path>& dataDir, std::ostream& out,
+                  std::ostream& err) {
+  engine::Runtime runtime;
+  runtime.random().reseed(kScriptSeed);
+  runtime.screen() = engine::Screen{kScriptScreenWidth, kScriptScreenHeight};
+  std::unique_ptr<engine::SettingsStore> settings =
+      dataDir ? engine::SqliteSettingsStore::open(*dataDir, runtime.log())
+              : std::make_unique<engine::MemorySettingsStore>();
+  prepareGame(runtime, std::move(settings));
+  ScriptRunner runner(runtime, out, err);
+  return runner.runFile(file);
+}
+
+}  // namespace script

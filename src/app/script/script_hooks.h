@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "app/script/result.h"
+
+namespace script {
+
+enum class AdsAction { Ready, Fail, Earn, Close };
+
+// Commands whose subject the app provides: the advertising stand-in and the renderer. A hook
+// that is not installed makes its command stop the script as not available yet.
+struct ScriptHooks {
+  // `ads ready|fail|earn|close`: settle the pending requests or the advert on screen.
+  std::function<Status(AdsAction action)> ads;
+  // `screenshot FILE`: draw the current frame into a PNG file (already relative to the script).
+  std::function<Status(const std::filesystem::path& file)> screenshot;
+};
+
+}  // namespace script

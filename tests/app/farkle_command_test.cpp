@@ -1,0 +1,104 @@
+// The real program, started as a process: what CTest and the acceptance checks see.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Finished {
+  int status = -1;
+  std::string output;  // stdout and stderr together
+};
+
+Finished runFarkle(const std::string& arguments) {
+  Finished finished;
+  std::string command = std::string(FARKLE_BINARY) + " " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return finished;
+  char buffer[256];
+  while (fgets(buffer, sizeof buffer, pipe) != nullptr) finished.output += buffer;
+  int status = pclose(pipe);
+  finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return finished;
+}
+
+class FarkleCommandTest : public ::testing::Test {
+ protected:
+  FarkleCommandTest() {
+    std::string pattern = (fs::temp_directory_path() / "farkle-command-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
+  }
+  ~FarkleCommandTest() override {
+    std::error_code error;
+    fs::remove_all(dir_, error);
+  }
+
+  std::string script(const std::string& name, const std::string& text) {
+    fs::path file = dir_ / name;
+    std::ofstream(file) << text;
+    return file.string();
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(FarkleCommandTest, ADataDirKeepsAPrefForTheNextRun) {
+  std::string data = (dir_ / "data").string();
+  std::string write = script("write.scenario", "pref int ScriptKept 7\nexpect pref ScriptKept 7\n");
+  std::string read = script("read.scenario", "expect pref ScriptKept 7\n");
+  Finished first = runFarkle("script " + write + " --data-dir " + data);
+  EXPECT_EQ(first.status, 0) << first.output;
+  Finished second = runFarkle("script " + read + " --data-dir " + data);
+  EXPECT_EQ(second.status, 0) << second.output;
+  EXPECT_EQ(second.output, "1 passed, 0 failed\n");
+  Finished inMemory = runFarkle("script " + read);
+  EXPECT_EQ(inMemory.status, 1) << inMemory.output;
+}
+
+TEST_F(FarkleCommandTest, AFailedExpectationExitsOneNamingItsLine) {
+  std::string file =
+      script("fail.scenario", "load Splash\n\nexpect scene MainMenu\nexpect scene Splash\n");
+  Finished finished = runFarkle("script " + file);
+  EXPECT_EQ(finished.status, 1);
+  EXPECT_EQ(finished.output, file + ":3: expected scene MainMenu got Splash\n1 passed, 1 failed\n");
+}
+
+TEST_F(FarkleCommandTest, AnUnknownCommandExitsTwoNamingItsLine) {
+  std::string file = script("unknown.scenario", "# nothing yet\nfrobnicate\nexpect scene Splash\n");
+  Finished finished = runFarkle("script " + file);
+  EXPECT_EQ(finished.status, 2);
+  EXPECT_NE(finished.output.find(file + ":2: unknown command frobnicate\n"), std::string::npos)
+      << finished.output;
+}
+
+TEST_F(FarkleCommandTest, AMissingScriptExitsTwo) {
+  Finished finished = runFarkle("script " + (dir_ / "missing.scenario").string());
+  EXPECT_EQ(finished.status, 2);
+  EXPECT_NE(finished.output.find("missing.scenario:1: cannot read the script file"),
+            std::string::npos)
+      << finished.output;
+}
+
+TEST_F(FarkleCommandTest, ABadCommandLineExitsTwoWithOneLine) {
+  Finished finished = runFarkle("--bogus");
+  EXPECT_EQ(finished.status, 2);
+  EXPECT_EQ(finished.output, "farkle: unknown option --bogus\n");
+}
+
+TEST_F(FarkleCommandTest, VersionAndHelpExitZero) {
+  Finished version = runFarkle("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.output.rfind("farkle ", 0), 0u) << version.output;
+  Finished help = runFarkle("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.output.find("farkle script FILE"), std::string::npos);
+}
+
+}  // namespace
