@@ -1,0 +1,138 @@
+#include "backend/sdl/desktop.h"
+
+#include <fmt/format.h>
+
+#include <string_view>
+
+#include "backend/sdl/frame_loop.h"
+#include "backend/sdl/sdl_audio.h"
+#include "backend/sdl/sdl_handles.h"
+#include "backend/sdl/sdl_text_measurer.h"
+#include "engine/headless.h"
+#include "engine/runtime.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr const char* kWindowTitle = "Farkle";
+constexpr const char* kNoWindow = "cannot open a window (no display?)";
+
+// SDL is up from construction to destruction; its subsystems go with it.
+class SdlSession {
+ public:
+  SdlSession() : ready_(SDL_Init(SDL_INIT_VIDEO) == 0) {}
+  ~SdlSession() { SDL_Quit(); }
+  SdlSession(const SdlSession&) = delete;
+  SdlSession& operator=(const SdlSession&) = delete;
+  bool ready() const { return ready_; }
+
+ private:
+  bool ready_;
+};
+
+// The desktop's sound output and text measurer live in the runtime only while SDL does: the
+// runtime outlives the window, so the headless ones come back before SDL quits.
+class InstalledBackend {
+ public:
+  explicit InstalledBackend(engine::Runtime& runtime) : runtime_(runtime) {
+    runtime.useTextMeasurer(std::make_unique<SdlTextMeasurer>(runtime.log()));
+    installAudio();
+  }
+  ~InstalledBackend() {
+    runtime_.useAudio(std::make_unique<engine::HeadlessAudio>());
+    runtime_.useTextMeasurer(std::make_unique<engine::HeadlessTextMeasurer>());
+  }
+  InstalledBackend(const InstalledBackend&) = delete;
+  InstalledBackend& operator=(const InstalledBackend&) = delete;
+
+ private:
+  void installAudio() {
+    std::string error;
+    std::unique_ptr<SdlAudio> audio;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      error = SDL_GetError();
+    } else {
+      audio = SdlAudio::open(error);
+    }
+    if (!audio) {
+      runtime_.log().write(fmt::format("farkle: no sound device, playing silently: {}", error));
+      return;
+    }
+    runtime_.useAudio(std::move(audio));
+  }
+
+  engine::Runtime& runtime_;
+};
+
+WindowPtr openWindow(const DesktopOptions& options) {
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  return WindowPtr(SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    options.width, options.height, flags));
+}
+
+// A graphics card renderer in step with the display if there is one, else SDL's software one.
+RendererPtr openRenderer(SDL_Window* window) {
+  RendererPtr renderer(
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+  return renderer;
+}
+
+int fail(const char* what, std::string_view why) {
+  fmt::print(stderr, "farkle: {}: {}\n", what, why);
+  return 1;
+}
+
+// Without a display SDL falls back to drivers that show nothing, and a game nobody can see
+// would run until killed. Those drivers serve only when asked for by name.
+bool windowlessUnasked() {
+  const char* current = SDL_GetCurrentVideoDriver();
+  std::string_view driver = current != nullptr ? current : "";
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  bool windowless = driver == "offscreen" || driver == "dummy";
+  return windowless && (asked == nullptr || driver != asked);
+}
+
+// On Linux a display server is found through the environment. Asking SDL without one makes the
+// display libraries print complaints of their own before SDL gives up.
+bool noDisplayServer() {
+#ifdef __linux__
+  return SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr &&
+         SDL_getenv("SDL_VIDEODRIVER") == nullptr;
+#else
+  return false;
+#endif
+}
+
+int run(engine::Runtime& runtime, const DesktopOptions& options) {
+  if (!runtime.hasScene(options.firstScene)) {
+    fmt::print(stderr, "farkle: there is no scene named {}\n", options.firstScene);
+    return 1;
+  }
+#ifdef SDL_HINT_WINDOWS_DPI_AWARENESS
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+#endif
+  if (noDisplayServer()) return fail(kNoWindow, "neither DISPLAY nor WAYLAND_DISPLAY is set");
+  SdlSession session;
+  if (!session.ready()) return fail(kNoWindow, SDL_GetError());
+  if (windowlessUnasked()) return fail(kNoWindow, "no display server answered");
+  WindowPtr window = openWindow(options);
+  if (!window) return fail(kNoWindow, SDL_GetError());
+  RendererPtr renderer = openRenderer(window.get());
+  if (!renderer) return fail("cannot draw in the window", SDL_GetError());
+  InstalledBackend installed(runtime);
+  updateScreenSize(runtime, renderer.get());
+  runtime.loadSceneNow(options.firstScene);
+  FrameLoop(runtime, window.get(), renderer.get()).run();
+  return 0;
+}
+
+}  // namespace
+
+}  // namespace desktop
+
+int runDesktop(engine::Runtime& runtime, const DesktopOptions& options) {
+  return desktop::run(runtime, options);
+}

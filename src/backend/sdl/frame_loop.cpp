@@ -1,0 +1,146 @@
+#include "backend/sdl/frame_loop.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "backend/sdl/pointer.h"
+#include "engine/animator.h"
+#include "engine/particle_effect.h"
+#include "engine/runtime.h"
+
+namespace desktop {
+
+namespace {
+
+// A stall (a dragged window, a debugger) must not fast-forward the game.
+constexpr double kMaxFrameSeconds = 0.1;
+constexpr double kFrameSeconds = engine::Clock::kFrameSeconds;
+// Even with nothing to wait for, look again this often: other threads (the advertising
+// stand-in) hand results to the game in a frame.
+constexpr double kIdleWakeSeconds = 0.25;
+constexpr double kMillisecondsPerSecond = 1000.0;
+
+bool animates(const engine::SceneObject& object) {
+  const auto* effect = object.get<engine::ParticleEffect>();
+  if (effect != nullptr && effect->isPlaying()) return true;
+  const auto* animator = object.get<engine::Animator>();
+  if (animator == nullptr || !animator->enabled()) return false;
+  const engine::AnimationClip* clip = animator->playing();
+  return clip != nullptr && clip->loops && clip->pose;
+}
+
+// Whether the next frame can look different without any input.
+bool moving(const engine::Runtime& runtime) {
+  if (runtime.busy()) return true;
+  bool found = false;
+  runtime.forEachObject([&](engine::SceneObject& object) {
+    found = found || (object.activeInHierarchy() && animates(object));
+  });
+  return found;
+}
+
+bool isBackKey(const SDL_KeyboardEvent& key) {
+  return key.repeat == 0 && (key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+                             key.keysym.scancode == SDL_SCANCODE_AC_BACK);
+}
+
+}  // namespace
+
+void updateScreenSize(engine::Runtime& runtime, SDL_Renderer* renderer) {
+  int width = 0;
+  int height = 0;
+  if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
+    return;
+  }
+  runtime.screen().width = width;
+  runtime.screen().height = height;
+}
+
+FrameLoop::FrameLoop(engine::Runtime& runtime, SDL_Window* window, SDL_Renderer* renderer)
+    : runtime_(runtime),
+      window_(window),
+      renderer_(renderer),
+      drawing_(renderer, runtime.log()),
+      lastFrame_(SDL_GetPerformanceCounter()),
+      maxStep_(kMaxFrameSeconds) {}
+
+void FrameLoop::run() {
+  SDL_Event event;
+  while (true) {
+    while (SDL_PollEvent(&event) != 0) handle(event);
+    if (closed_) return;
+    runtime_.frame(std::min(secondsSinceLastFrame(), maxStep_));
+    if (runtime_.application().quitRequested()) return;
+    applyScreenSleep();
+    drawing_.draw(runtime_);
+    SDL_RenderPresent(renderer_);
+    double wait = waitSeconds();
+    maxStep_ = std::max(kMaxFrameSeconds, wait);
+    auto milliseconds = static_cast<int>(std::ceil(wait * kMillisecondsPerSecond));
+    if (SDL_WaitEventTimeout(&event, milliseconds) != 0) handle(event);
+  }
+}
+
+double FrameLoop::secondsSinceLastFrame() {
+  Uint64 now = SDL_GetPerformanceCounter();
+  double seconds = double(now - lastFrame_) / double(SDL_GetPerformanceFrequency());
+  lastFrame_ = now;
+  return seconds;
+}
+
+double FrameLoop::waitSeconds() const {
+  double spent =
+      double(SDL_GetPerformanceCounter() - lastFrame_) / double(SDL_GetPerformanceFrequency());
+  if (moving(runtime_)) return std::max(0.0, kFrameSeconds - spent);
+  double idle = runtime_.nextEventIn().value_or(kIdleWakeSeconds);
+  return std::clamp(idle, 0.0, kIdleWakeSeconds);
+}
+
+void FrameLoop::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateScreenSize(runtime_, renderer_);
+      break;
+    case SDL_KEYDOWN:
+      if (isBackKey(event.key)) runtime_.input().pressBack();
+      break;
+    case SDL_MOUSEBUTTONUP:
+      // Touches arrive as finger events; SDL's mouse copies of them are ignored.
+      if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+        releaseAtWindowPoint(event.button.x, event.button.y);
+      }
+      break;
+    case SDL_FINGERUP:
+      releasePointer(runtime_, {event.tfinger.x * float(runtime_.screen().width),
+                                event.tfinger.y * float(runtime_.screen().height)});
+      break;
+    default:
+      break;
+  }
+}
+
+// Window coordinates are points; on a high-density display the drawing has more pixels.
+void FrameLoop::releaseAtWindowPoint(int x, int y) {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  if (width <= 0 || height <= 0) return;
+  float scaleX = float(runtime_.screen().width) / float(width);
+  float scaleY = float(runtime_.screen().height) / float(height);
+  releasePointer(runtime_, {float(x) * scaleX, float(y) * scaleY});
+}
+
+void FrameLoop::applyScreenSleep() {
+  bool keepAwake = runtime_.screen().sleepTimeout == engine::SleepTimeout::Never;
+  if (keepAwake == (SDL_IsScreenSaverEnabled() == SDL_FALSE)) return;
+  if (keepAwake) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+}
+
+}  // namespace desktop

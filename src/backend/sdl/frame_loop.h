@@ -1,0 +1,41 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "backend/sdl/sdl_renderer.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace desktop {
+
+// The desktop's frames: events in, the runtime advanced by the real time that passed, the
+// frame drawn; between frames it sleeps until input or the next timed event when nothing moves.
+class FrameLoop {
+ public:
+  FrameLoop(engine::Runtime& runtime, SDL_Window* window, SDL_Renderer* renderer);
+  void run();
+
+ private:
+  void handle(const SDL_Event& event);
+  void releaseAtWindowPoint(int x, int y);
+  void applyScreenSleep();
+  double secondsSinceLastFrame();
+  // How long to wait for input before the next frame.
+  double waitSeconds() const;
+
+  engine::Runtime& runtime_;
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  SdlRenderer drawing_;
+  Uint64 lastFrame_;
+  // Real time that may pass into one frame: more only after a planned wait.
+  double maxStep_;
+  bool closed_ = false;
+};
+
+// Sets the runtime's screen to the renderer's size in pixels.
+void updateScreenSize(engine::Runtime& runtime, SDL_Renderer* renderer);
+
+}  // namespace desktop

@@ -1,0 +1,40 @@
+#include "backend/sdl/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace desktop {
+
+namespace {
+
+void mixOne(MixVoice& voice, float* out, int frames, int deviceRate) {
+  const engine::SoundData* clip = voice.clip.get();
+  if (clip == nullptr || clip->samples.empty() || clip->sampleRate <= 0 || deviceRate <= 0) {
+    voice.finished = true;
+    return;
+  }
+  auto length = static_cast<double>(clip->samples.size());
+  double step = double(clip->sampleRate) / double(deviceRate);
+  for (int i = 0; i < frames; ++i) {
+    out[i] += clip->samples[static_cast<std::size_t>(voice.position)] * voice.volume;
+    voice.position += step;
+    if (voice.position < length) continue;
+    if (!voice.loop) {
+      voice.finished = true;
+      return;
+    }
+    voice.position = std::fmod(voice.position, length);
+  }
+}
+
+}  // namespace
+
+void mixVoices(std::vector<MixVoice>& voices, float* out, int frames, int deviceRate) {
+  std::fill(out, out + frames, 0.0f);
+  for (MixVoice& voice : voices) {
+    if (!voice.finished) mixOne(voice, out, frames, deviceRate);
+  }
+  std::transform(out, out + frames, out, [](float s) { return std::clamp(s, -1.0f, 1.0f); });
+}
+
+}  // namespace desktop

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "backend/sdl/sdl_handles.h"
+#include "engine/assets.h"
+
+namespace desktop {
+
+// One texture per picture. Pictures never change once made, so a texture stays valid while its
+// picture lives; the entry goes when the picture is freed (its address may then be reused).
+class PictureTextures {
+ public:
+  explicit PictureTextures(SDL_Renderer* renderer);
+  // The picture's texture; a plain white pixel for no picture, to draw filled boxes.
+  SDL_Texture* get(const engine::Picture& picture);
+  // Drops textures of pictures that are gone.
+  void prune();
+
+ private:
+  struct Entry {
+    std::weak_ptr<const engine::PictureData> picture;
+    TexturePtr texture;
+  };
+  TexturePtr upload(const engine::PictureData& picture) const;
+
+  SDL_Renderer* renderer_;
+  TexturePtr white_;
+  std::map<const engine::PictureData*, Entry> textures_;
+};
+
+}  // namespace desktop

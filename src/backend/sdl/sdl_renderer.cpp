@@ -1,0 +1,100 @@
+#include "backend/sdl/sdl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/camera.h"
+#include "engine/particle_effect.h"
+#include "engine/runtime.h"
+#include "engine/sprite_renderer.h"
+
+namespace desktop {
+
+namespace {
+
+// Each particle is a small square this many world units across.
+constexpr float kParticleSize = 0.12f;
+constexpr float kChannelMax = 255.0f;
+
+Uint8 channel(float value) {
+  return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * kChannelMax));
+}
+
+ScreenRect centredBox(ScreenPoint centre, float width, float height) {
+  return {centre.x - width / 2, centre.y - height / 2, width, height};
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, engine::Log& log)
+    : renderer_(renderer), fonts_(log), pictures_(renderer), texts_(renderer, fonts_) {}
+
+void SdlRenderer::draw(const engine::Runtime& runtime) {
+  clear(runtime);
+  if (auto view = worldView(runtime)) drawWorld(runtime, *view);
+  drawUi(runtime);
+  pictures_.prune();
+  texts_.endFrame();
+}
+
+void SdlRenderer::clear(const engine::Runtime& runtime) {
+  const auto* camera = runtime.findComponent<engine::Camera>();
+  engine::Color background = camera != nullptr ? camera->background : engine::colors::black;
+  SDL_SetRenderDrawColor(renderer_, channel(background.r), channel(background.g),
+                         channel(background.b), channel(background.a));
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::drawWorld(const engine::Runtime& runtime, const WorldView& view) {
+  for (const engine::SpriteRenderer* sprite : spritesInDrawOrder(runtime)) {
+    drawSprite(*sprite, view);
+  }
+  runtime.forEachObject([&](engine::SceneObject& object) {
+    const auto* effect = object.get<engine::ParticleEffect>();
+    if (effect != nullptr && effect->isPlaying() && object.activeInHierarchy() &&
+        !underCanvas(object)) {
+      drawParticles(*effect, view);
+    }
+  });
+}
+
+void SdlRenderer::drawSprite(const engine::SpriteRenderer& sprite, const WorldView& view) {
+  const engine::SceneObject& object = sprite.object();
+  engine::Vec3 scale = object.lossyScale();
+  int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  ScreenRect box = centredBox(view.toScreen(object.position()),
+                              sprite.size.x * std::abs(scale.x) * view.pixelsPerUnit,
+                              sprite.size.y * std::abs(scale.y) * view.pixelsPerUnit);
+  // The world turns counter-clockwise with y up; the screen's y points down.
+  drawTexture(pictures_.get(sprite.picture), sprite.color, box, -object.rotation().z,
+              static_cast<SDL_RendererFlip>(flip));
+}
+
+// A burst flies out evenly in all directions and fades as it ends.
+void SdlRenderer::drawParticles(const engine::ParticleEffect& effect, const WorldView& view) {
+  engine::Vec3 centre = effect.object().position();
+  float progress =
+      effect.duration > 0 ? std::clamp(effect.elapsed() / effect.duration, 0.0f, 1.0f) : 1.0f;
+  engine::Color color = effect.color;
+  color.a *= 1.0f - progress;
+  float distance = effect.speed * effect.elapsed();
+  float side = kParticleSize * view.pixelsPerUnit;
+  for (int i = 0; i < effect.count; ++i) {
+    float angle = 2 * std::numbers::pi_v<float> * float(i) / float(effect.count);
+    engine::Vec3 at{centre.x + std::cos(angle) * distance, centre.y + std::sin(angle) * distance,
+                    centre.z};
+    drawTexture(pictures_.get(nullptr), color, centredBox(view.toScreen(at), side, side));
+  }
+}
+
+void SdlRenderer::drawTexture(SDL_Texture* texture, engine::Color color, const ScreenRect& box,
+                              double degrees, SDL_RendererFlip flip) {
+  if (texture == nullptr) return;
+  SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
+  SDL_SetTextureAlphaMod(texture, channel(color.a));
+  SDL_FRect destination{box.x, box.y, box.width, box.height};
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &destination, degrees, nullptr, flip);
+}
+
+}  // namespace desktop

@@ -1,0 +1,117 @@
+#include "backend/sdl/ui_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/runtime.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_rect.h"
+
+namespace desktop {
+
+namespace {
+
+using engine::Vec2;
+
+Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
+Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
+Vec2 times(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+
+// An object's own coordinates: where its origin (the pivot) lies in canvas units, y up, and
+// how much one local unit measures there.
+struct Frame {
+  Vec2 origin;
+  Vec2 scale{1.0f, 1.0f};
+};
+
+// A rectangle in an object's own coordinates.
+struct LocalRect {
+  Vec2 min;
+  Vec2 size;
+};
+
+struct Placed {
+  Frame frame;
+  LocalRect rect;
+};
+
+struct Layout {
+  const engine::Runtime& runtime;
+  float canvasPixels;  // screen pixels per canvas unit
+  std::vector<UiElement>& out;
+};
+
+Placed placeIn(const engine::SceneObject& object, const Placed& parent) {
+  const auto* layout = object.get<engine::LayoutRect>();
+  if (layout == nullptr) return parent;
+  Vec2 anchorMin = parent.rect.min + times(layout->anchorMin, parent.rect.size);
+  Vec2 anchorMax = parent.rect.min + times(layout->anchorMax, parent.rect.size);
+  Vec2 span = anchorMax - anchorMin;
+  Vec2 size = span + layout->size;
+  Vec2 pivotAt = anchorMin + times(span, layout->pivot) + layout->anchoredPosition;
+  engine::Vec3 local = object.localScale();
+  Frame frame{parent.frame.origin + times(pivotAt, parent.frame.scale),
+              times(parent.frame.scale, {local.x, local.y})};
+  return {frame, {{-size.x * layout->pivot.x, -size.y * layout->pivot.y}, size}};
+}
+
+ScreenRect onScreen(const Placed& placed, const Layout& layout) {
+  Vec2 a = placed.frame.origin + times(placed.rect.min, placed.frame.scale);
+  Vec2 b = a + times(placed.rect.size, placed.frame.scale);
+  float pixels = layout.canvasPixels;
+  auto screenHeight = static_cast<float>(layout.runtime.screen().height);
+  return {std::min(a.x, b.x) * pixels, screenHeight - std::max(a.y, b.y) * pixels,
+          std::abs(b.x - a.x) * pixels, std::abs(b.y - a.y) * pixels};
+}
+
+bool cannotBePressed(const engine::SceneObject& object) {
+  const auto* button = object.get<engine::Button>();
+  return button != nullptr && !button->interactable;
+}
+
+void visit(engine::SceneObject& object, const Placed& placed, bool dimmed, Layout& layout) {
+  bool dim = dimmed || cannotBePressed(object);
+  Vec2 scale{std::abs(placed.frame.scale.x), std::abs(placed.frame.scale.y)};
+  layout.out.push_back({&object, onScreen(placed, layout), layout.canvasPixels, scale, dim});
+  for (const auto& child : object.children()) {
+    if (child->activeSelf()) visit(*child, placeIn(*child, placed), dim, layout);
+  }
+}
+
+bool topLevelCanvas(const engine::SceneObject& object) {
+  const auto* canvas = object.get<engine::Canvas>();
+  if (canvas == nullptr || !canvas->enabled() || !object.activeInHierarchy()) return false;
+  for (const engine::SceneObject* up = object.parent(); up != nullptr; up = up->parent()) {
+    if (up->get<engine::Canvas>() != nullptr) return false;
+  }
+  return true;
+}
+
+void layoutCanvas(engine::SceneObject& canvas, const engine::Runtime& runtime,
+                  std::vector<UiElement>& out) {
+  const engine::Screen& screen = runtime.screen();
+  const auto* scaler = canvas.get<engine::CanvasScaler>();
+  float pixels = scaler != nullptr ? scaler->scaleFor(screen.width, screen.height) : 1.0f;
+  Vec2 size{static_cast<float>(screen.width) / pixels, static_cast<float>(screen.height) / pixels};
+  Placed whole{{{size.x / 2, size.y / 2}}, {{-size.x / 2, -size.y / 2}, size}};
+  Layout layout{runtime, pixels, out};
+  visit(canvas, whole, false, layout);
+}
+
+}  // namespace
+
+std::vector<UiElement> layoutUi(const engine::Runtime& runtime) {
+  std::vector<engine::SceneObject*> canvases;
+  runtime.forEachObject([&](engine::SceneObject& object) {
+    if (topLevelCanvas(object)) canvases.push_back(&object);
+  });
+  auto sortOrder = [](const engine::SceneObject* o) { return o->get<engine::Canvas>()->sortOrder; };
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [&](const auto* a, const auto* b) { return sortOrder(a) < sortOrder(b); });
+  std::vector<UiElement> elements;
+  for (engine::SceneObject* canvas : canvases) layoutCanvas(*canvas, runtime, elements);
+  return elements;
+}
+
+}  // namespace desktop

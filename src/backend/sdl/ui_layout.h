@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "backend/sdl/screen_space.h"
+#include "engine/math.h"
+
+namespace engine {
+class Runtime;
+class SceneObject;
+}  // namespace engine
+
+namespace desktop {
+
+// One object of a user interface placed on the screen. A canvas unit is `canvasPixels` pixels;
+// `scale` is what the object's and its parents' local scales make of that (a label grows by it
+// without being set in a new size); `dimmed` is set inside a button that cannot be pressed.
+struct UiElement {
+  engine::SceneObject* object = nullptr;
+  ScreenRect rect;
+  float canvasPixels = 1.0f;
+  engine::Vec2 scale{1.0f, 1.0f};
+  bool dimmed = false;
+};
+
+// Every active object under each enabled top-level canvas, canvases by sort order, each in
+// scene order (children after parents): the order of drawing, and reversed, of hit testing.
+//
+// A layout rectangle sits in its parent's as a stretched anchor box grown by its size, its
+// pivot placed at the anchored position from the anchors' reference point; the object's local
+// scale scales it about the pivot. An object without a layout rectangle fills its parent's.
+std::vector<UiElement> layoutUi(const engine::Runtime& runtime);
+
+}  // namespace desktop

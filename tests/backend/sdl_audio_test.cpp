@@ -1,0 +1,49 @@
+#include "backend/sdl/sdl_audio.h"
+
+#include <gtest/gtest.h>
+
+namespace desktop {
+namespace {
+
+// SDL's silent driver runs the real audio thread and callback without a sound card.
+class SdlAudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    std::string error;
+    audio = SdlAudio::open(error);
+    ASSERT_TRUE(audio) << error;
+  }
+  void TearDown() override {
+    audio.reset();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  static engine::SoundClip tone() {
+    auto clip = std::make_shared<engine::SoundData>();
+    clip->name = "tone";
+    clip->samples.assign(4410, 0.25f);
+    return clip;
+  }
+
+  std::unique_ptr<SdlAudio> audio;
+};
+
+TEST_F(SdlAudioTest, ALoopingVoicePlaysUntilStoppedAndVoicesAreTheirOwn) {
+  engine::AudioOutput::Voice music = audio->play(tone(), 0.5f, true);
+  engine::AudioOutput::Voice click = audio->play(tone(), 1.0f, false);
+  EXPECT_NE(music, 0u);
+  EXPECT_NE(music, click);
+  EXPECT_TRUE(audio->playing(music));
+
+  audio->setVolume(music, 0.1f);
+  audio->stop(music);
+  EXPECT_FALSE(audio->playing(music));
+  audio->stop(music);  // stopping twice, or a voice that never was, is harmless
+  audio->setVolume(12345, 1.0f);
+  EXPECT_FALSE(audio->playing(12345));
+}
+
+}  // namespace
+}  // namespace desktop

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "backend/sdl/ui_layout.h"
+#include "backend/sdl_fixtures.h"
+#include "engine/ui/button.h"
+
+namespace desktop {
+namespace {
+
+using fixtures::SmallScreen;
+
+const UiElement* elementOf(const std::vector<UiElement>& elements, const engine::SceneObject& o) {
+  for (const UiElement& element : elements) {
+    if (element.object == &o) return &element;
+  }
+  return nullptr;
+}
+
+void expectRect(const ScreenRect& actual, const ScreenRect& expected) {
+  EXPECT_FLOAT_EQ(actual.x, expected.x);
+  EXPECT_FLOAT_EQ(actual.y, expected.y);
+  EXPECT_FLOAT_EQ(actual.width, expected.width);
+  EXPECT_FLOAT_EQ(actual.height, expected.height);
+}
+
+struct PlacementCase {
+  const char* name;
+  engine::Vec2 anchorMin;
+  engine::Vec2 anchorMax;
+  engine::Vec2 pivot;
+  engine::Vec2 position;
+  engine::Vec2 size;
+  ScreenRect expected;  // pixels; one canvas unit is two, canvas y up, screen y down
+};
+
+TEST(SdlLayout, PlacesRectanglesByAnchorsPivotPositionAndSize) {
+  const PlacementCase cases[] = {
+      {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {20, 10}, {80, 190, 40, 20}},
+      {"bottom left", {0, 0}, {0, 0}, {0, 0}, {5, 5}, {10, 10}, {10, 370, 20, 20}},
+      {"top right", {1, 1}, {1, 1}, {1, 1}, {-5, -5}, {10, 10}, {170, 10, 20, 20}},
+      {"stretched with a margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-20, -20}, {20, 20, 160, 360}},
+      {"a bar along the top", {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 30}, {0, 0, 200, 60}},
+  };
+  for (const PlacementCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SmallScreen screen;
+    engine::SceneObject& box = screen.uiObject(screen.canvas, "Box", c.size, c.position);
+    auto* rect = box.get<engine::LayoutRect>();
+    rect->anchorMin = c.anchorMin;
+    rect->anchorMax = c.anchorMax;
+    rect->pivot = c.pivot;
+    std::vector<UiElement> elements = layoutUi(screen.runtime);
+    ASSERT_NE(elementOf(elements, box), nullptr);
+    expectRect(elementOf(elements, box)->rect, c.expected);
+  }
+}
+
+TEST(SdlLayout, ChildrenSitInTheirParentScaledAboutItsPivot) {
+  SmallScreen screen;
+  engine::SceneObject& panel = screen.uiObject(screen.canvas, "Panel", {40, 40});
+  panel.setLocalScale({0.5f, 0.5f, 1.0f});
+  engine::SceneObject& corner = screen.uiObject(panel, "Corner", {10, 10});
+  auto* rect = corner.get<engine::LayoutRect>();
+  rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};
+  engine::SceneObject& filler = panel.addChild("Filler");  // no layout rectangle of its own
+
+  std::vector<UiElement> elements = layoutUi(screen.runtime);
+  expectRect(elementOf(elements, panel)->rect, {80, 180, 40, 40});
+  expectRect(elementOf(elements, corner)->rect, {80, 210, 10, 10});
+  expectRect(elementOf(elements, filler)->rect, {80, 180, 40, 40});
+  EXPECT_EQ(elementOf(elements, corner)->scale, (engine::Vec2{0.5f, 0.5f}));
+  EXPECT_FLOAT_EQ(elementOf(elements, corner)->canvasPixels, 2.0f);
+  expectRect(elementOf(elements, screen.canvas)->rect, {0, 0, 200, 400});
+}
+
+TEST(SdlLayout, ListsActiveObjectsCanvasBySortOrderAndDimsUnpressableButtons) {
+  SmallScreen screen;
+  screen.canvas.get<engine::Canvas>()->sortOrder = 1;
+  engine::SceneObject& first = screen.uiObject(screen.canvas, "First", {10, 10});
+  engine::SceneObject& hidden = screen.uiObject(screen.canvas, "Hidden", {10, 10});
+  hidden.setActive(false);
+  engine::SceneObject& greyed = screen.uiObject(screen.canvas, "Greyed", {10, 10});
+  greyed.add<engine::Button>().interactable = false;
+  engine::SceneObject& caption = screen.uiObject(greyed, "Caption", {10, 10});
+  engine::SceneObject& below = screen.runtime.createObject("Below");
+  below.add<engine::Canvas>();
+
+  std::vector<UiElement> elements = layoutUi(screen.runtime);
+  std::vector<const engine::SceneObject*> order;
+  for (const UiElement& element : elements) order.push_back(element.object);
+  std::vector<const engine::SceneObject*> expected{&below, &screen.canvas, &first, &greyed,
+                                                   &caption};
+  EXPECT_EQ(order, expected);
+  EXPECT_FALSE(elementOf(elements, first)->dimmed);
+  EXPECT_TRUE(elementOf(elements, greyed)->dimmed);
+  EXPECT_TRUE(elementOf(elements, caption)->dimmed);
+}
+
+}  // namespace
+}  // namespace desktop
