@@ -1,0 +1,13 @@
+#include "presentation/check_instance.h"
+
+#include "engine/runtime.h"
+
+void CheckInstance::describe(engine::Members& members) { members.field("Instance", Instance); }
+
+void CheckInstance::awake() {
+  if (Instance) {
+    runtime().destroy(object());
+    return;
+  }
+  Instance = this;
+}

@@ -1,0 +1,11 @@
+#include "presentation/music.h"
+
+#include "presentation/audio_settings.h"
+
+void Music::describe(engine::Members& members) {
+  members.field("Instace", Instace).field("IsMainMenue", IsMainMenue);
+}
+
+void Music::start() {
+  audio_settings::startPersistentCopy(*this, Instace, audio_settings::kMusicVolumeKey);
+}

@@ -1,0 +1,11 @@
+#include "presentation/sound_player.h"
+
+#include "presentation/audio_settings.h"
+
+void SoundPlayer::describe(engine::Members& members) {
+  members.field("Instace", Instace).field("IsMainMenue", IsMainMenue);
+}
+
+void SoundPlayer::start() {
+  audio_settings::startPersistentCopy(*this, Instace, audio_settings::kSoundVolumeKey);
+}
