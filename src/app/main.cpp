@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/script/game_setup.h"
+#include "app/system_opener.h"
 
 #if FARKLE_HAS_SDL
 #include "backend/sdl/desktop.h"
@@ -27,6 +28,7 @@ int play(const app::CommandLine& line) {
   std::filesystem::path dataDir =
       line.dataDir.empty() ? engine::defaultDataDir() : std::filesystem::path(line.dataDir);
   script::prepareGame(runtime, engine::SqliteSettingsStore::open(dataDir, runtime.log()));
+  runtime.application().setOpener(app::systemOpener(runtime.log()));
   DesktopOptions options;
   if (line.windowSize) {
     options.width = line.windowSize->width;

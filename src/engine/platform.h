@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/log.h"
+
 namespace engine {
 
 enum class SleepTimeout { System, Never };
@@ -19,12 +21,19 @@ class Application {
  public:
   using Opener = std::function<void(const std::string& address)>;
 
+  explicit Application(Log& log) : log_(&log) {}
+
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
+  // Hands the address to the system's opener; without one, the log says it went nowhere.
   void openUrl(const std::string& address) {
     lastOpened_ = address;
-    if (opener_) opener_(address);
+    if (opener_) {
+      opener_(address);
+    } else {
+      log_->write("no program to open " + address + " with");
+    }
   }
   const std::string& lastOpened() const { return lastOpened_; }
   void setOpener(Opener opener) { opener_ = std::move(opener); }
@@ -33,6 +42,7 @@ class Application {
   void setPackageId(std::string id) { packageId_ = std::move(id); }
 
  private:
+  Log* log_;
   bool quitRequested_ = false;
   std::string lastOpened_;
   std::string packageId_;

@@ -30,6 +30,7 @@ double toFrameAfter(double seconds) {
 
 Runtime::Runtime()
     : settings_(std::make_unique<MemorySettingsStore>()),
+      application_(log_),
       tweens_(clock_),
       audio_(std::make_unique<HeadlessAudio>()),
       textMeasurer_(std::make_unique<HeadlessTextMeasurer>()),
@@ -67,6 +68,8 @@ bool Runtime::keptAcrossLoads(const SceneObject& object) const {
 }
 
 void Runtime::destroy(SceneObject& object) { doomed_.emplace_back(&object); }
+
+void Runtime::destroy(Component& component) { doomedComponents_.emplace_back(&component); }
 
 void Runtime::forEachObject(const std::function<void(SceneObject&)>& visit) const {
   for (std::size_t i = 0; i < roots_.size(); ++i) visitDepthFirst(*roots_[i], visit);
@@ -176,6 +179,11 @@ void Runtime::endOfFrame() {
   for (auto& ref : doomed) {
     if (SceneObject* o = ref.get()) destroyNow(*o);
   }
+  std::vector<WeakRef<Component>> doomedComponents = std::move(doomedComponents_);
+  doomedComponents_.clear();
+  for (auto& ref : doomedComponents) {
+    if (Component* c = ref.get()) c->object().removeComponent(*c);
+  }
   if (requestedScene_) {
     std::string name = std::move(*requestedScene_);
     requestedScene_.reset();
@@ -196,7 +204,7 @@ void Runtime::frame(double seconds) {
 }
 
 bool Runtime::busy() const {
-  if (requestedScene_ || !doomed_.empty()) return true;
+  if (requestedScene_ || !doomed_.empty() || !doomedComponents_.empty()) return true;
   if (calls_.pending() || sequences_.pending() || tweens_.pending()) return true;
   bool anyBusy = false;
   for (Component* c : liveComponents()) anyBusy = anyBusy || c->busy();
@@ -210,7 +218,7 @@ std::optional<double> Runtime::nextEventIn() const {
   };
   double now = clock_.now();
   // A requested load or destruction happens at the end of the very next frame.
-  if (requestedScene_ || !doomed_.empty()) consider(0.0);
+  if (requestedScene_ || !doomed_.empty() || !doomedComponents_.empty()) consider(0.0);
   if (auto due = calls_.nextDue()) consider(*due - now);
   if (auto due = sequences_.nextDue()) consider(*due - now);
   consider(tweens_.nextEndIn());

@@ -64,6 +64,7 @@ class Runtime {
   void keepAcrossLoads(SceneObject& object);
   bool keptAcrossLoads(const SceneObject& object) const;
   void destroy(SceneObject& object);  // at the end of the frame
+  void destroy(Component& component);  // at the end of the frame
   const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
   // Every object, depth first, children in order, roots in creation order.
   void forEachObject(const std::function<void(SceneObject&)>& visit) const;
@@ -129,6 +130,7 @@ class Runtime {
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<ObjectId> persistent_;
   std::vector<WeakRef<SceneObject>> doomed_;
+  std::vector<WeakRef<Component>> doomedComponents_;
   std::map<std::string, SceneBuilder, std::less<>> scenes_;
   std::string sceneName_;
   std::optional<std::string> requestedScene_;

@@ -95,6 +95,17 @@ void SceneObject::sendDestroy() {
   for (auto& c : children_) c->sendDestroy();
 }
 
+void SceneObject::removeComponent(Component& component) {
+  if (activeInHierarchy()) component.leaveHierarchy();
+  if (component.awoken_) component.onDestroy();
+  for (auto it = components_.begin(); it != components_.end(); ++it) {
+    if (it->get() == &component) {
+      components_.erase(it);
+      return;
+    }
+  }
+}
+
 std::unique_ptr<SceneObject> SceneObject::releaseChild(SceneObject& child) {
   for (auto it = children_.begin(); it != children_.end(); ++it) {
     if (it->get() == &child) {

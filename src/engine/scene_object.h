@@ -83,6 +83,8 @@ class SceneObject {
   void propagateActivity(bool nowActive);
   void wake();
   void sendDestroy();
+  // Sends the component its last moments and frees it.
+  void removeComponent(Component& component);
   std::unique_ptr<SceneObject> releaseChild(SceneObject& child);
 
   Runtime* runtime_;

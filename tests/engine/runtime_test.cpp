@@ -170,6 +170,24 @@ TEST_F(RuntimeTest, DestroyWaitsForTheEndOfTheFrame) {
   EXPECT_EQ(journal.back(), "first.update");
 }
 
+TEST_F(RuntimeTest, ADestroyedComponentGetsItsLastMomentsAndLeavesItsObject) {
+  SceneObject& object = runtime.createObject("Dialog");
+  Probe& doomed = object.add<Probe>("doomed", journal);
+  object.add<Probe>("kept", journal);
+  WeakRef<Component> doomedRef(&doomed);
+  runtime.frame();
+  journal.clear();
+
+  runtime.destroy(doomed);
+  EXPECT_TRUE(runtime.busy()) << "a pending destruction is still to happen";
+  runtime.frame();
+  EXPECT_EQ(journal, (Journal{"doomed.update", "kept.update", "doomed.onDisable",
+                              "doomed.onDestroy"}));
+  EXPECT_FALSE(doomedRef);
+  EXPECT_EQ(object.components().size(), 1u);
+  EXPECT_FALSE(runtime.busy());
+}
+
 // --- Pointer release ----------------------------------------------------------------------
 
 struct PointerCase {

@@ -5,6 +5,7 @@
 #include "engine/runtime.h"
 #include "engine/sqlite_settings_store.h"
 #include "game/state/app_controller.h"
+#include "presentation/app_links.h"
 #include "scenes/scene_catalog.h"
 
 namespace script {
@@ -18,6 +19,7 @@ constexpr int kScriptScreenHeight = 1920;
 void prepareGame(engine::Runtime& runtime, std::unique_ptr<engine::SettingsStore> settings) {
   AppController::reset();
   runtime.useSettings(std::move(settings));
+  runtime.application().setPackageId(std::string(app_links::kPackageId));
   scenes::registerScenes(runtime);
 }
 
