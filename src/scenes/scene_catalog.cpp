@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/text_label.h"
+#include "scenes/gameplay_scene.h"
 
 namespace scenes {
 
@@ -29,6 +30,9 @@ void buildSplash(engine::Runtime& runtime) {
 
 }  // namespace
 
-void registerScenes(engine::Runtime& runtime) { runtime.registerScene(kFirstScene, buildSplash); }
+void registerScenes(engine::Runtime& runtime) {
+  runtime.registerScene(kFirstScene, buildSplash);
+  runtime.registerScene("GAMEPLAY", buildGameplay);
+}
 
 }  // namespace scenes

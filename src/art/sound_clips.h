@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/assets.h"
+
+namespace art {
+
+// The match's sound effects. Each has a clip of its own name, so a test or a script can tell
+// from the audio output which effect played.
+enum class HudSound {
+  ButtonClick,
+  CupTap,
+  DiceClick,
+  Farkle,
+  FreeRoll,
+  GameFailed,
+  GameOver,
+  PowerUse,
+  RoundUp,
+  DiceRoll,
+  DiceShoot,
+};
+
+// The clip, synthesized on first use and shared for the rest of the run.
+const engine::SoundClip& hudSound(HudSound sound);
+
+}  // namespace art

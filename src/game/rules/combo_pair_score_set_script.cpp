@@ -1,0 +1,5 @@
+#include "game/rules/combo_pair_score_set_script.h"
+
+void ComboPairScoreSetScript::describe(engine::Members& members) {
+  members.field("ComboPairScoreValue", ComboPairScoreValue);
+}

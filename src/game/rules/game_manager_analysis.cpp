@@ -1,0 +1,47 @@
+// The look at a fresh throw: light the dice that can score, or declare a farkle.
+#include <vector>
+
+#include "engine/runtime.h"
+#include "game/match/game_manager.h"
+#include "game/match/roll_dice_controller.h"
+#include "game/rules/roll_analysis.h"
+#include "menus/ui_controller.h"
+
+namespace {
+constexpr double kComputerPicksDelay = 1.0;
+}  // namespace
+
+void GameManager::GetActiveHighlighterOfMatchedDices_WRT_Rules() {
+  // The free list holds exactly the dice of the throw, in throw order.
+  const std::vector<engine::SceneObject*> thrown = NumberOfDiceRollObj_FromBaskitlist;
+  std::vector<rules::Face> faces;
+  for (engine::SceneObject* die : thrown)
+    faces.push_back(die->get<RollDiceController>()->DiceNumber);
+  const rules::ThrowAnalysis analysis = rules::analyseThrow(faces);
+  GetAcitveHighlightDiceslist.clear();
+  for (std::size_t lit : analysis.litDice) GetAcitveHighlightDiceslist.push_back(thrown[lit]);
+  if (analysis.isFarkle) {
+    declareFarkle();
+  } else {
+    GetActiveDiceHighlighterBulb(GetAcitveHighlightDiceslist);
+  }
+  if (!IsFarkleFound) invoke("AI_SelectShootRightAcitveDiceFun", kComputerPicksDelay);
+}
+
+void GameManager::GetActiveDiceHighlighterBulb(
+    const std::vector<engine::SceneObject*>& pr_HighlightDiceslist) {
+  for (engine::SceneObject* die : pr_HighlightDiceslist) {
+    auto& controller = *die->get<RollDiceController>();
+    controller.ActiveHighlighter();
+    controller.IsRightDiceSelectedHightlight = true;
+  }
+}
+
+void GameManager::declareFarkle() {
+  IsFarkleFound = true;
+  runtime().log().write("FARKLE ");
+  FarkleImageObj->setActive(true);
+  GetIntractibleFalseOnDiceShoot_GetCollectScoreAndPowerButton();
+  uI_ControllerScript->FArkleSoundclipClickFun();
+  CheckToPowerServiceOn_IFFarkleCome();
+}

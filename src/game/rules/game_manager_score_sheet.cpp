@@ -1,0 +1,177 @@
+// The round score sheet: the turn's rows added up live into the mover's round field and grand
+// total, the farkle marks, the doubling of a round, and each row's own total.
+#include <numeric>
+#include <string>
+
+#include "engine/ui/text_label.h"
+#include "game/match/board_row.h"
+#include "game/match/farkle_dust_bin_controller.h"
+#include "game/match/game_manager.h"
+#include "game/match/play_mode.h"
+
+namespace {
+
+constexpr std::size_t kRoundScoreLabel = 0;
+constexpr std::size_t kRowTotalShown = 0;
+constexpr std::size_t kRowTotalText = 0;
+// A player's third farkle in a row costs points instead of scoring 0.
+constexpr int kFarklesForPenalty = 3;
+constexpr int kFarklePenalty = -500;
+// From its third "FARKLE" mark of the match on, the computer is ready to cancel a farkle.
+constexpr int kComputerFarklesBeforeFarkleMinus = 2;
+constexpr const char* kFarkleMark = "FARKLE";
+constexpr const char* kPenaltyMark = "-500";
+constexpr engine::Color kScoreColor{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kMarkColor{0.0f, 1.0f, 1.0f, 1.0f};
+
+template <class Scores>
+int sumOf(const Scores& scores) {
+  return std::accumulate(scores.begin(), scores.end(), 0);
+}
+
+void showOnField(engine::SceneObject* field, const std::string& text, engine::Color color) {
+  auto* label = field->child(kRoundScoreLabel)->get<engine::TextLabel>();
+  label->text = text;
+  label->color = color;
+}
+
+}  // namespace
+
+void GameManager::CurrentRoundCalculateAndDisplayTotalPointScore(int TempCurrentLevelPointScore) {
+  engine::SceneObject& tag = board_row::totalTag(*currentlevelObj_ARD_WRT_RD_Count);
+  tag.setActive(true);
+  engine::SceneObject* shown = tag.child(kRowTotalShown);
+  shown->child(kRowTotalText)->get<engine::TextLabel>()->text =
+      std::to_string(TempCurrentLevelPointScore);
+  shown->setActive(TempCurrentLevelPointScore != 0);
+  FreeRollDice_Other_ScoreCalculationSetFun(TempCurrentLevelPointScore);
+}
+
+// Every row of the turn keeps its own entry, rows before a free roll in the carried entry, so
+// the sum is the turn's score with every row counted once.
+void GameManager::FreeRollDice_Other_ScoreCalculationSetFun(int pr_TempCurrentLevelPointScore) {
+  CurrentRoundTotalScore_P1 = 0;
+  CurrentRoundTotalScore_P2 = 0;
+  CurrentLevelTotalpointScore[static_cast<std::size_t>(rollDiceFlipLevel)] =
+      pr_TempCurrentLevelPointScore;
+  tempvalue = farkleDustBinController->IsFreeRollSeriveAtive ? pr_TempCurrentLevelPointScore : 0;
+  showMoversRound();
+}
+
+void GameManager::showMoversRound() {
+  if (match::player1Moves()) {
+    ShowCurrentRoundTotalScore_Player1();
+  } else {
+    ShowCurrentRoundTotalScore_Player2();
+  }
+}
+
+void GameManager::carryTurnRowsIntoFreeRoll() {
+  const int carried = sumOf(CurrentLevelTotalpointScore);
+  CurrentLevelTotalpointScore = {};
+  CurrentLevelTotalpointScore[kCarriedRowsEntry] = carried;
+}
+
+void GameManager::ShowCurrentRoundTotalScore_Player1() {
+  // The sheet closes with the last round.
+  if (roundCounter >= kRoundCount) return;
+  const SheetColumn column = sheetColumnOf(AppController::PlayerTurn::PLAYER_1);
+  const auto r = static_cast<std::size_t>(roundCounter);
+  column.working[r] = sumOf(CurrentLevelTotalpointScore);
+  if (IsFarkleFound) {
+    if (++currentRowFarkleCountP1 >= kFarklesForPenalty) {
+      column.working[r] = kFarklePenalty;
+      ShowFarkleTextAsRed_P1(column.fields[r], kPenaltyMark, kFarklePenalty);
+      currentRowFarkleCountP1 = 0;
+    } else {
+      ShowFarkleTextAsRed_P1(column.fields[r], kFarkleMark, 0);
+    }
+  } else {
+    showOnField(column.fields[r], std::to_string(column.working[r]), kScoreColor);
+  }
+  commitRound(column);
+  CurrentRoundTotalScore_P1 = column.committed[r];
+  GeActiveAndDeAvtive_CollectScoreButton();
+}
+
+void GameManager::ShowCurrentRoundTotalScore_Player2() {
+  if (roundCounter >= kRoundCount) return;
+  const SheetColumn column = sheetColumnOf(AppController::PlayerTurn::PLAYER_2);
+  const auto r = static_cast<std::size_t>(roundCounter);
+  column.working[r] = sumOf(CurrentLevelTotalpointScore);
+  if (IsFarkleFound) {
+    // Player 2's run of farkles is not cleared by its penalty: every further farkle costs again.
+    if (++CurrentRowFarkleCountP2 < kFarklesForPenalty) {
+      ShowFarkleTextAsRed_P2(column.fields[r], kFarkleMark, 0);
+      ++playerTwoFarkleCounte;
+      if (match::computerMode() && playerTwoFarkleCounte > kComputerFarklesBeforeFarkleMinus &&
+          !IsFarkleFreePowerSeriveUSed_P2) {
+        IsAI_CurrentRowFarkleCountFound = true;
+      }
+    } else {
+      column.working[r] = kFarklePenalty;
+      ShowFarkleTextAsRed_P2(column.fields[r], kPenaltyMark, kFarklePenalty);
+      if (match::computerMode()) IsAI_CurrentRowFarkleCountFound = true;
+    }
+  } else {
+    showOnField(column.fields[r], std::to_string(column.working[r]), kScoreColor);
+    CurrentRowFarkleCountP2 = 0;
+  }
+  commitRound(column);
+  CurrentRoundTotalScore_P2 = column.committed[r];
+  GeActiveAndDeAvtive_CollectScoreButton();
+}
+
+void GameManager::ShowFarkleTextAsRed_P1(engine::SceneObject* FieldObj, const std::string& stValue,
+                                         int value) {
+  showMark(sheetColumnOf(AppController::PlayerTurn::PLAYER_1), FieldObj, stValue, value);
+}
+
+void GameManager::ShowFarkleTextAsRed_P2(engine::SceneObject* FieldObj, const std::string& stValue,
+                                         int value) {
+  showMark(sheetColumnOf(AppController::PlayerTurn::PLAYER_2), FieldObj, stValue, value);
+}
+
+void GameManager::ShowCurrentRound_DoubleTotalScore__Player1() {
+  doubleRound(sheetColumnOf(AppController::PlayerTurn::PLAYER_1));
+}
+
+void GameManager::ShowCurrentRound_DoubleTotalScore__Player2() {
+  doubleRound(sheetColumnOf(AppController::PlayerTurn::PLAYER_2));
+}
+
+GameManager::SheetColumn GameManager::sheetColumnOf(AppController::PlayerTurn player) {
+  if (player == AppController::PlayerTurn::PLAYER_1) {
+    return {P1_CurrentRoundTotalScore, P1_AllRoundTotalPointScore, P1_ShowRoundFieldTextDataArryObj,
+            GrandTotalScorePlayer1, P1_AllRoundTotalScoreDisplayText};
+  }
+  return {P2_CurrentRoundTotalScore, P2_AllRoundTotalPointScore, P2_ShowRoundFieldTextDataArryObj,
+          GrandTotalScorePlayer2, P2_AllRoundTotalScoreDisplayText};
+}
+
+void GameManager::commitRound(const SheetColumn& column) {
+  const auto r = static_cast<std::size_t>(roundCounter);
+  column.committed[r] = column.working[r];
+  column.grandTotal = sumOf(column.committed);
+  column.grandTotalText->text = std::to_string(column.grandTotal);
+}
+
+void GameManager::doubleRound(const SheetColumn& column) {
+  if (roundCounter >= kRoundCount) return;
+  const auto r = static_cast<std::size_t>(roundCounter);
+  if (IsDoubleScorePowerFound) {
+    column.working[r] *= 2;
+    IsDoubleScorePowerFound = false;
+  }
+  column.fields[r]->child(kRoundScoreLabel)->get<engine::TextLabel>()->text =
+      std::to_string(column.working[r]);
+  commitRound(column);
+}
+
+void GameManager::showMark(const SheetColumn& column, engine::SceneObject* field,
+                           const std::string& mark, int value) {
+  showOnField(field, mark, kMarkColor);
+  const auto r = static_cast<std::size_t>(roundCounter);
+  column.working[r] = value;
+  column.committed[r] = value;
+}

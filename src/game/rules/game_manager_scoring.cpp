@@ -1,0 +1,74 @@
+// Scoring the current board row: the row's points, each die's score tag and the combo line.
+#include <string>
+#include <vector>
+
+#include "engine/ui/text_label.h"
+#include "game/match/board_active_dice_controller.h"
+#include "game/match/board_row.h"
+#include "game/match/game_manager.h"
+#include "game/rules/combo_pair_score_set_script.h"
+#include "game/rules/row_scoring.h"
+
+namespace {
+
+constexpr std::size_t kScoreTag = 0;
+constexpr std::size_t kScoreTagText = 1;
+constexpr std::size_t kComboLineLabelHolder = 0;
+constexpr std::size_t kComboLineText = 1;
+
+BoardActiveDiceController& slotOf(engine::SceneObject* slot) {
+  return *slot->get<BoardActiveDiceController>();
+}
+
+}  // namespace
+
+void GameManager::ScoreOFCurrentLevelBoard() {
+  if (currentlevelObj_ARD_WRT_RD_Count == nullptr) return;
+  const int score = GetScore_WITH_RespectRules_OFCurrentActiveLevelObj(occupiedSlotsOfCurrentRow());
+  CurrentRoundCalculateAndDisplayTotalPointScore(score);
+}
+
+int GameManager::GetScore_WITH_RespectRules_OFCurrentActiveLevelObj(
+    const std::vector<engine::SceneObject*>& TempDicelist) {
+  std::vector<rules::Face> faces;
+  for (engine::SceneObject* slot : TempDicelist)
+    faces.push_back(slotOf(slot).BoardLevel_DiceNumber);
+  const rules::RowScore row = rules::scoreRow(faces);
+  for (std::size_t k = 0; k < TempDicelist.size(); ++k) {
+    slotOf(TempDicelist[k]).DiceScorePoint = row.slots[k].points;
+    showDiceScoreTag(TempDicelist[k], row.slots[k]);
+  }
+  if (row.comboLine.shown) {
+    GetActiveComboLine_ObjAndGetScore(faces[row.comboLine.slot],
+                                      static_cast<int>(row.comboLine.slot));
+  } else {
+    GetDeActiveComboLine_Obj();
+  }
+  return row.points;
+}
+
+void GameManager::showDiceScoreTag(engine::SceneObject* slot, const rules::SlotScore& score) {
+  engine::SceneObject* tag = slot->child(kScoreTag);
+  engine::SceneObject* text = tag->child(kScoreTagText);
+  text->get<engine::TextLabel>()->text = score.tagText;
+  text->setActive(true);
+  tag->setActive(score.tagShown);
+}
+
+int GameManager::GetActiveComboLine_ObjAndGetScore(int DiceNumber, int firstPairdice_IndexNumber) {
+  const int value = rules::tripleValue(DiceNumber);
+  engine::SceneObject& line = board_row::comboLine(*currentlevelObj_ARD_WRT_RD_Count);
+  line.setLocalPosition(
+      totalBonusScorelinePosArr[static_cast<std::size_t>(firstPairdice_IndexNumber)]);
+  line.child(kComboLineLabelHolder)->child(kComboLineText)->get<engine::TextLabel>()->text =
+      std::to_string(value);
+  line.get<ComboPairScoreSetScript>()->ComboPairScoreValue = value;
+  line.setActive(true);
+  return value;
+}
+
+void GameManager::GetDeActiveComboLine_Obj() {
+  engine::SceneObject& line = board_row::comboLine(*currentlevelObj_ARD_WRT_RD_Count);
+  line.get<ComboPairScoreSetScript>()->ComboPairScoreValue = 0;
+  line.setActive(false);
+}

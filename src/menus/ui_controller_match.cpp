@@ -1,0 +1,188 @@
+#include <string>
+
+#include "engine/runtime.h"
+#include "menus/player_names.h"
+#include "menus/player_pre_manager.h"
+#include "menus/player_tag.h"
+#include "menus/ui_controller.h"
+
+namespace {
+
+using Mode = AppController::GamePlayMode;
+using Turn = AppController::PlayerTurn;
+
+constexpr std::size_t kAvatarChild = 0;
+constexpr std::size_t kGlowChild = 1;
+constexpr std::size_t kAlertLabelChild = 0;
+constexpr std::size_t kComputerPlateChild = 0;
+constexpr double kAlertSeconds = 1.0;
+constexpr const char* kHideAlert = "DealyToEnableFaslePopuptextAlertObj";
+constexpr const char* kGoalSeparator = "/";
+// A two-player winner takes both stakes back; the loser only pays one.
+constexpr int kWinnerStakes = 2;
+
+// Each balance change reads the store, then writes the sum, so no stale copy is ever written.
+void addSinglePlayerChips(int change) {
+  PlayerPreManager::SetChipsValue_SignleMode(PlayerPreManager::GetChipsValue_SignleMode() + change);
+}
+
+void addSinglePlayerPowerChips(int change) {
+  PlayerPreManager::SetPowerChipsUSeValue_SPMode(PlayerPreManager::GetPowerChipsUSeValue_SPMode() +
+                                                 change);
+}
+
+void addTwoPlayerChips(Turn player, int change) {
+  std::string tag = playerTag(player, AppController::gamePlayMode);
+  PlayerPreManager::SetChipsValue_MultiPlayerMode(
+      tag, PlayerPreManager::GetChipsValue_MultiPlayerMode(tag) + change);
+}
+
+void show(engine::TextLabel& label, int number) { label.text = std::to_string(number); }
+
+const engine::Picture& avatarShownIn(const engine::SceneObject& avatarCircle) {
+  return avatarCircle.child(kAvatarChild)->get<engine::Image>()->picture;
+}
+
+}  // namespace
+
+// --- Turn glow and pop-up alert -----------------------------------------------------------
+
+void UI_Controller::SetCurrentPlayerTurnFaceGlowValue(AppController::PlayerTurn CurrentPlayerTurn) {
+  bool playerOne = CurrentPlayerTurn == Turn::PLAYER_1;
+  P1AvatarCircle->child(kGlowChild)->setActive(playerOne);
+  P2AvatarCircle->child(kGlowChild)->setActive(!playerOne);
+}
+
+// A second message within the second only swaps the text: the first call's hide still ends it.
+void UI_Controller::ShowTextPopAlertMessage(const std::string& stMessage) {
+  PopUpAlertMessgTextObj->child(kAlertLabelChild)->get<engine::TextLabel>()->text = stMessage;
+  PopUpAlertMessgTextObj->setActive(true);
+  invoke(kHideAlert, kAlertSeconds);
+}
+
+void UI_Controller::DealyToEnableFaslePopuptextAlertObj() {
+  PopUpAlertMessgTextObj->setActive(false);
+}
+
+// --- Sound effects ------------------------------------------------------------------------
+
+void UI_Controller::playClip(const engine::SoundClip& clip) { aduiosSource->playOneShot(clip); }
+
+void UI_Controller::ButtonClickFun() { playClip(ButtonClickclip); }
+void UI_Controller::CupTapSoundClickFun() { playClip(CupTapSoundclip); }
+void UI_Controller::DiceRollSoundclipClickFun() { playClip(DiceRollSoundclip); }
+void UI_Controller::DiceShootSoundPlayFun() { playClip(DiceShootSoundclip); }
+void UI_Controller::DiceclickclipClickFun() { playClip(Diceclickclip); }
+void UI_Controller::FArkleSoundclipClickFun() { playClip(FArkleSoundclip); }
+void UI_Controller::FreeRollSoundclipClickFun() { playClip(FreeRollSoundclip); }
+void UI_Controller::GameFaildSoundclipClickFun() { playClip(GameFaildSoundclip); }
+void UI_Controller::GameOverSoundclipClickFun() { playClip(GameOverSoundclip); }
+void UI_Controller::PowerUseSoundclipClickFun() { playClip(PowerUseSoundclip); }
+void UI_Controller::RoundUpSoundclipFun() { playClip(RoundUpSoundclip); }
+
+// --- Single-player game over --------------------------------------------------------------
+
+// Nothing was taken at the start, so a win pays the prize on top and a loss costs the stake once.
+void UI_Controller::GameOverDialoge_SinglePlayer(bool IsWinnerFound, int pr_TotalGainGaols) {
+  if (IsWinnerFound) {
+    TrophyImage->picture = WinnerTophySprite;
+    WinTrophyImages->picture = YouWinnerSprite;
+    playClip(GameOverSoundclip);
+    addSinglePlayerChips(AppController::CurrentPrizeValue);
+    addSinglePlayerPowerChips(AppController::CurrentPrizePowerValue2);
+  } else {
+    TrophyImage->picture = LossTrophySprite;
+    WinTrophyImages->picture = YouLossSprite;
+    playClip(GameFaildSoundclip);
+    addSinglePlayerChips(-AppController::CurrrtBetValue);
+  }
+  PlayerNametext->text =
+      player_names::typedOr(AppController::P1InputNameSt, player_names::kPlayer1);
+  show(*TotalChipstext, PlayerPreManager::GetChipsValue_SignleMode());
+  show(*TotalPowerChipsText, PlayerPreManager::GetPowerChipsUSeValue_SPMode());
+  show(*TotalMatch_GainScore, pr_TotalGainGaols);
+  currentTotalGaolsText->text = kGoalSeparator + std::to_string(AppController::CurrentGoalValue);
+  GameOverDialoge_SP->setActive(true);
+}
+
+// --- Two-player game over -----------------------------------------------------------------
+
+// The goal flag is passed for the dialog's callers' sake; only the winner decides the money.
+void UI_Controller::GameOverDialoge_Multiplayer(bool IsSinglePalyerAchivedGoal_WithAIPlay,
+                                                bool IsPlayer1Winner, int pr_P1_TotalGainGaols,
+                                                int pr_P2_TotalGainGaols) {
+  (void)IsSinglePalyerAchivedGoal_WithAIPlay;
+  settleTwoPlayerWallet(IsPlayer1Winner);
+  SetVsComputerInputNameActive();
+  show(*CurrentGoalTextMM, AppController::CurrentGoalValue);
+  showTwoPlayerColumns(pr_P1_TotalGainGaols, pr_P2_TotalGainGaols);
+  GameOverDialoge_MP->setActive(true);
+  playClip(GameOverSoundclip);
+}
+
+void UI_Controller::settleTwoPlayerWallet(bool IsPlayer1Winner) {
+  int stake = AppController::CurrrtBetValue;
+  switch (AppController::gamePlayMode) {
+    case Mode::MULTI_PLAYER: {
+      WinTropyImagesMM->picture = IsPlayer1Winner ? PlayerOneWonSprite : PlayerTwoWonSprite;
+      Turn winner = IsPlayer1Winner ? Turn::PLAYER_1 : Turn::PLAYER_2;
+      Turn loser = IsPlayer1Winner ? Turn::PLAYER_2 : Turn::PLAYER_1;
+      addTwoPlayerChips(winner, kWinnerStakes * stake);
+      addTwoPlayerChips(loser, -stake);
+      return;
+    }
+    case Mode::VsCOMPUTER:
+      WinTropyImagesMM->picture = IsPlayer1Winner ? YouWinnerSprite : YouLossSprite;
+      if (IsPlayer1Winner) {
+        addSinglePlayerChips(AppController::CurrentPrizeValue);
+        addSinglePlayerPowerChips(AppController::CurrentPrizePowerValue2);
+      } else {
+        addSinglePlayerChips(-stake);
+      }
+      return;
+    case Mode::SINGLE_PLAYER:
+      return;
+  }
+}
+
+// Player 1's column shows the wallet that was settled; player 2's the two-player side, which in
+// the computer mode the settlement never touches.
+void UI_Controller::showTwoPlayerColumns(int pr_P1_TotalGainGaols, int pr_P2_TotalGainGaols) {
+  std::string p1Tag = playerTag(Turn::PLAYER_1, AppController::gamePlayMode);
+  std::string p2Tag = playerTag(Turn::PLAYER_2, AppController::gamePlayMode);
+  bool twoPlayerWallet = AppController::gamePlayMode == Mode::MULTI_PLAYER;
+
+  P1_AvatarImageMM->picture = avatarShownIn(*P1AvatarCircle);
+  show(*P1_TotalChipsTextMM, twoPlayerWallet
+                                 ? PlayerPreManager::GetChipsValue_MultiPlayerMode(p1Tag)
+                                 : PlayerPreManager::GetChipsValue_SignleMode());
+  show(*P1_TotalPowerChipsTextMM, twoPlayerWallet
+                                      ? PlayerPreManager::GetPowerChipsUSeValue_MPMode(p1Tag)
+                                      : PlayerPreManager::GetPowerChipsUSeValue_SPMode());
+  show(*P1_CurrentGainTotalGoalsTextMM, pr_P1_TotalGainGaols);
+
+  P2_AvatarImageMM->picture = avatarShownIn(*P2AvatarCircle);
+  show(*P2_TotalChipsTextMM, PlayerPreManager::GetChipsValue_MultiPlayerMode(p2Tag));
+  show(*P2_TotalPowerChipsTextMM, PlayerPreManager::GetPowerChipsUSeValue_MPMode(p2Tag));
+  show(*P2_CurrentGainTotalGoalsTextMM, pr_P2_TotalGainGaols);
+}
+
+// The computer mode has its own name plates: each plate's picture goes and its child shows.
+void UI_Controller::SetVsComputerInputNameActive() {
+  if (AppController::gamePlayMode != Mode::VsCOMPUTER) return;
+  for (engine::Image* plate : {P1_NameImageMM, P2_NameImageMM}) {
+    plate->setEnabled(false);
+    plate->object().child(kComputerPlateChild)->setActive(true);
+  }
+}
+
+// --- Surrender ----------------------------------------------------------------------------
+
+// Surrender always costs the single-player purse, whatever the mode. Once a game-over dialog is
+// up the match is already settled, so a surrender then would charge a finished match twice.
+void UI_Controller::SurrenderGame() {
+  if (GameOverDialoge_SP->activeSelf() || GameOverDialoge_MP->activeSelf()) return;
+  addSinglePlayerChips(-AppController::CurrrtBetValue);
+  ButtonClickFun();
+  runtime().loadScene(kMainMenuScene);
+}

@@ -1,0 +1,364 @@
+#include "scenes/gameplay_hud.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "art/hud_pictures.h"
+#include "art/sound_clips.h"
+#include "engine/runtime.h"
+#include "engine/scene_object.h"
+#include "engine/sound_source.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/text_label.h"
+#include "menus/ui_controller.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+
+// Where an object sits in its parent: the point of the parent it hangs from (which is also its
+// own pivot), its offset from there, and its size, in canvas units of the 1080 x 1920 portrait.
+struct Place {
+  Vec2 anchor;
+  Vec2 offset;
+  Vec2 size;
+};
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kTopLeft{0.0f, 1.0f};
+constexpr Vec2 kTopRight{1.0f, 1.0f};
+
+constexpr float kTitleFont = 64.0f;
+constexpr float kLargeFont = 56.0f;
+constexpr float kBodyFont = 44.0f;
+constexpr float kSmallFont = 32.0f;
+
+// The top strip is the match's own (stake, prize, goal); the sheets hang below it.
+constexpr float kTopStrip = 130.0f;
+constexpr Vec2 kAreaSize{540.0f, 900.0f};
+constexpr Vec2 kFrameSize{180.0f, 180.0f};
+constexpr Vec2 kAvatarSize{160.0f, 160.0f};
+constexpr Vec2 kGlowSize{200.0f, 200.0f};
+constexpr Vec2 kFrameInset{30.0f, 20.0f};  // from the area's outer top corner
+constexpr Vec2 kNameInset{230.0f, 70.0f};  // beside the frame, towards the middle
+constexpr Vec2 kNameSize{290.0f, 80.0f};
+constexpr Vec2 kSurrenderInset{20.0f, 20.0f};
+constexpr Vec2 kSurrenderSize{300.0f, 90.0f};
+constexpr Vec2 kAlertSize{820.0f, 140.0f};
+
+// The dialogs: rows from the top down, as offsets from the dialog's centre.
+constexpr Vec2 kDialogSize{960.0f, 1400.0f};
+constexpr float kBannerRow = 560.0f;
+constexpr float kGoalRow = 430.0f;
+constexpr float kTrophyRow = 320.0f;
+constexpr float kPlateRow = 320.0f;
+constexpr float kPictureRow = 140.0f;
+constexpr float kScoreRow = 0.0f;
+constexpr float kChipsRow = -160.0f;
+constexpr float kPowerChipsRow = -260.0f;
+constexpr float kButtonRow = -560.0f;
+constexpr Vec2 kBannerSize{800.0f, 160.0f};
+constexpr Vec2 kTrophySize{240.0f, 240.0f};
+constexpr Vec2 kLineSize{400.0f, 80.0f};
+constexpr Vec2 kWideLineSize{800.0f, 90.0f};
+constexpr Vec2 kCaptionSize{200.0f, 80.0f};
+constexpr Vec2 kButtonSize{420.0f, 120.0f};
+constexpr Vec2 kPlateSize{360.0f, 90.0f};
+constexpr float kHalfLine = 200.0f;  // a caption left of the centre, its number right of it
+constexpr float kColumnX = 250.0f;   // the two players' columns of the two-player dialog
+
+// --- Building blocks ----------------------------------------------------------------------
+
+SceneObject& uiObject(SceneObject& parent, std::string name, Place place) {
+  SceneObject& object = parent.addChild(std::move(name));
+  auto& rect = object.add<engine::LayoutRect>();
+  rect.anchorMin = place.anchor;
+  rect.anchorMax = place.anchor;
+  rect.pivot = place.anchor;
+  rect.anchoredPosition = place.offset;
+  rect.size = place.size;
+  return object;
+}
+
+Place centred(float x, float y, Vec2 size) { return {kCentre, {x, y}, size}; }
+
+engine::Image& addImage(SceneObject& object, engine::Picture picture) {
+  auto& image = object.add<engine::Image>();
+  image.picture = std::move(picture);
+  return image;
+}
+
+engine::TextLabel& addLabel(SceneObject& object, std::string text, float fontSize,
+                            engine::TextAlign align = engine::TextAlign::Center) {
+  auto& label = object.add<engine::TextLabel>();
+  label.text = std::move(text);
+  label.fontSize = fontSize;
+  label.align = align;
+  return label;
+}
+
+engine::TextLabel& label(SceneObject& parent, std::string name, Place place, std::string text,
+                         float fontSize, engine::TextAlign align = engine::TextAlign::Center) {
+  return addLabel(uiObject(parent, std::move(name), place), std::move(text), fontSize, align);
+}
+
+engine::Image& image(SceneObject& parent, std::string name, Place place, engine::Picture picture) {
+  return addImage(uiObject(parent, std::move(name), place), std::move(picture));
+}
+
+SceneObject& button(SceneObject& parent, std::string name, Place place, std::string caption,
+                    std::function<void()> onClick) {
+  SceneObject& object = uiObject(parent, std::move(name), place);
+  addImage(object, art::hudPictures().button);
+  object.add<engine::Button>().onClick.push_back(std::move(onClick));
+  label(object, "Label", centred(0.0f, 0.0f, place.size), std::move(caption), kBodyFont);
+  return object;
+}
+
+// --- The controller, its sounds and pictures ----------------------------------------------
+
+void bindSounds(UI_Controller& ui, SceneObject& host) {
+  using art::HudSound;
+  ui.aduiosSource = &host.addChild("aduiosSource").add<engine::SoundSource>();
+  ui.ButtonClickclip = art::hudSound(HudSound::ButtonClick);
+  ui.CupTapSoundclip = art::hudSound(HudSound::CupTap);
+  ui.Diceclickclip = art::hudSound(HudSound::DiceClick);
+  ui.FArkleSoundclip = art::hudSound(HudSound::Farkle);
+  ui.FreeRollSoundclip = art::hudSound(HudSound::FreeRoll);
+  ui.GameFaildSoundclip = art::hudSound(HudSound::GameFailed);
+  ui.GameOverSoundclip = art::hudSound(HudSound::GameOver);
+  ui.PowerUseSoundclip = art::hudSound(HudSound::PowerUse);
+  ui.RoundUpSoundclip = art::hudSound(HudSound::RoundUp);
+  ui.DiceRollSoundclip = art::hudSound(HudSound::DiceRoll);
+  ui.DiceShootSoundclip = art::hudSound(HudSound::DiceShoot);
+}
+
+void bindPictures(UI_Controller& ui) {
+  const art::HudPictures& pictures = art::hudPictures();
+  ui.AvatarSprites = pictures.playerOneAvatars;
+  ui.Avatar2Sprites = pictures.playerTwoAvatars;
+  ui.RobotAvatar2Sprites = pictures.robotAvatars;
+  ui.WinnerTophySprite = pictures.winnerTrophy;
+  ui.LossTrophySprite = pictures.lossTrophy;
+  ui.YouWinnerSprite = pictures.youWinner;
+  ui.YouLossSprite = pictures.youLoss;
+  ui.PlayerOneWonSprite = pictures.playerOneWon;
+  ui.PlayerTwoWonSprite = pictures.playerTwoWon;
+}
+
+// --- The match screen ---------------------------------------------------------------------
+
+void buildSurrender(UI_Controller& ui, SceneObject& canvas) {
+  Place place{kTopLeft, {kSurrenderInset.x, -kSurrenderInset.y}, kSurrenderSize};
+  button(canvas, "SurrenderGame", place, "SURRENDER", [&ui] { ui.SurrenderGame(); });
+}
+
+struct PlayerSheet {
+  SceneObject* area;
+  SceneObject* avatarCircle;
+  engine::Image* avatar;
+  engine::TextLabel* name;
+};
+
+// A player's area: the avatar frame (child 0 the avatar, child 1 the turn glow) and the name.
+// Player 2's area mirrors player 1's, so both frames sit at the outer edges.
+PlayerSheet buildPlayerSheet(SceneObject& canvas, const std::array<std::string, 4>& names,
+                             Vec2 corner, const engine::Picture& firstAvatar) {
+  const art::HudPictures& pictures = art::hudPictures();
+  float inwards = corner.x < kCentre.x ? 1.0f : -1.0f;
+  SceneObject& area = uiObject(canvas, names[0], {corner, {0.0f, -kTopStrip}, kAreaSize});
+  area.setActive(false);
+  Place framePlace{corner, {inwards * kFrameInset.x, -kFrameInset.y}, kFrameSize};
+  SceneObject& circle = uiObject(area, names[1], framePlace);
+  addImage(circle, pictures.avatarFrame);
+  engine::Image& avatar = image(circle, names[2], centred(0.0f, 0.0f, kAvatarSize), firstAvatar);
+  image(circle, "Glow", centred(0.0f, 0.0f, kGlowSize), pictures.turnGlow)
+      .object()
+      .setActive(false);
+  Place namePlace{corner, {inwards * kNameInset.x, -kNameInset.y}, kNameSize};
+  engine::TextLabel& name = label(area, names[3], namePlace, "", kBodyFont);
+  return {&area, &circle, &avatar, &name};
+}
+
+void buildPlayerSheets(UI_Controller& ui, SceneObject& canvas) {
+  const art::HudPictures& pictures = art::hudPictures();
+  PlayerSheet one = buildPlayerSheet(
+      canvas, {"player1_BoardAreaObj", "P1AvatarCircle", "p1AvatarImage", "p1NameText"}, kTopLeft,
+      pictures.playerOneAvatars.front());
+  PlayerSheet two = buildPlayerSheet(
+      canvas, {"Player2_BoardAreaObj", "P2AvatarCircle", "p2AvatarImage", "p2NameText"}, kTopRight,
+      pictures.playerTwoAvatars.front());
+  ui.player1_BoardAreaObj = one.area;
+  ui.P1AvatarCircle = one.avatarCircle;
+  ui.p1AvatarImage = one.avatar;
+  ui.p1NameText = one.name;
+  ui.Player2_BoardAreaObj = two.area;
+  ui.P2AvatarCircle = two.avatarCircle;
+  ui.p2AvatarImage = two.avatar;
+  ui.p2NameText = two.name;
+}
+
+// What a player alone needs to know, where player 2's sheet would be.
+void buildRulesPanel(UI_Controller& ui, SceneObject& canvas) {
+  static constexpr std::array kRules{
+      "RULES",       "1 = 100",       "5 = 50",        "1 1 1 = 1000", "2 2 2 = 200",
+      "3 3 3 = 300", "4 4 4 = 400",   "5 5 5 = 500",   "6 6 6 = 600",  "4+ ALIKE: +SET EACH",
+      "1-6 = 1500",  "3 PAIRS = 750", "BANK FROM 300",
+  };
+  constexpr float kFirstRule = -30.0f;
+  constexpr float kLineHeight = 62.0f;
+  constexpr Vec2 kTopMiddle{0.5f, 1.0f};
+  SceneObject& panel =
+      uiObject(canvas, "GameRulesBoardAreaObj", {kTopRight, {0.0f, -kTopStrip}, kAreaSize});
+  addImage(panel, art::hudPictures().panel);
+  panel.setActive(false);
+  for (std::size_t i = 0; i < kRules.size(); ++i) {
+    float y = kFirstRule - kLineHeight * static_cast<float>(i);
+    label(panel, "Rule", {kTopMiddle, {0.0f, y}, {kAreaSize.x, kLineHeight}}, kRules[i],
+          i == 0 ? kLargeFont : kSmallFont);
+  }
+  ui.GameRulesBoardAreaObj = &panel;
+}
+
+void buildAlert(UI_Controller& ui, SceneObject& canvas) {
+  SceneObject& alert = uiObject(canvas, "PopUpAlertMessgTextObj", centred(0.0f, 0.0f, kAlertSize));
+  addImage(alert, art::hudPictures().alertPanel);
+  label(alert, "Text", centred(0.0f, 0.0f, kAlertSize), "", kLargeFont);
+  alert.setActive(false);
+  ui.PopUpAlertMessgTextObj = &alert;
+}
+
+// --- Game-over dialogs --------------------------------------------------------------------
+
+SceneObject& dialog(SceneObject& canvas, std::string name) {
+  SceneObject& panel = uiObject(canvas, std::move(name), centred(0.0f, 0.0f, kDialogSize));
+  addImage(panel, art::hudPictures().panel);
+  panel.setActive(false);
+  return panel;
+}
+
+void buildBackToMenu(UI_Controller& ui, SceneObject& dialogPanel) {
+  button(dialogPanel, std::string("LoadScene:") + UI_Controller::kMainMenuScene,
+         centred(0.0f, kButtonRow, kButtonSize), "MAIN MENU",
+         [&ui] { ui.LoadScene(UI_Controller::kMainMenuScene); });
+}
+
+// A caption on the left and its number on the right of one line of a dialog.
+engine::TextLabel& numberLine(SceneObject& dialogPanel, std::string name, float y,
+                              std::string caption) {
+  label(dialogPanel, "Caption", centred(-kHalfLine, y, kLineSize), std::move(caption), kBodyFont,
+        engine::TextAlign::Left);
+  return label(dialogPanel, std::move(name), centred(kHalfLine, y, kLineSize), "", kBodyFont,
+               engine::TextAlign::Right);
+}
+
+void buildSinglePlayerDialog(UI_Controller& ui, SceneObject& canvas) {
+  SceneObject& panel = dialog(canvas, "GameOverDialoge_SP");
+  ui.GameOverDialoge_SP = &panel;
+  const art::HudPictures& pictures = art::hudPictures();
+  ui.WinTrophyImages =
+      &image(panel, "WinTrophyImages", centred(0.0f, kBannerRow, kBannerSize), pictures.youWinner);
+  ui.TrophyImage =
+      &image(panel, "TrophyImage", centred(0.0f, kTrophyRow, kTrophySize), pictures.winnerTrophy);
+  ui.PlayerNametext =
+      &label(panel, "PlayerNametext", centred(0.0f, kPictureRow, kWideLineSize), "", kTitleFont);
+  // The score and the goal meet in the middle and read as one: "2990" "/3000".
+  ui.TotalMatch_GainScore =
+      &label(panel, "TotalMatch_GainScore", centred(-kHalfLine, kScoreRow, kLineSize), "",
+             kTitleFont, engine::TextAlign::Right);
+  ui.currentTotalGaolsText =
+      &label(panel, "currentTotalGaolsText", centred(kHalfLine, kScoreRow, kLineSize), "",
+             kTitleFont, engine::TextAlign::Left);
+  ui.TotalChipstext = &numberLine(panel, "TotalChipstext", kChipsRow, "CHIPS");
+  ui.TotalPowerChipsText = &numberLine(panel, "TotalPowerChipsText", kPowerChipsRow, "POWER CHIPS");
+  buildBackToMenu(ui, panel);
+}
+
+struct PlayerColumn {
+  engine::Image* plate;
+  engine::Image* avatar;
+  engine::TextLabel* score;
+  engine::TextLabel* chips;
+  engine::TextLabel* powerChips;
+};
+
+// One player's column: the name plate (child 0 the computer-mode plate), the avatar, the match's
+// total, chips and power chips.
+PlayerColumn buildPlayerColumn(SceneObject& panel, const std::array<std::string, 5>& names, float x,
+                               const char* plateText, const char* computerPlateText) {
+  const art::HudPictures& pictures = art::hudPictures();
+  SceneObject& plate = uiObject(panel, names[0], centred(x, kPlateRow, kPlateSize));
+  engine::Image& plateImage = addImage(plate, pictures.namePlate);
+  addLabel(plate, plateText, kBodyFont);
+  SceneObject& computerPlate = uiObject(plate, "ComputerPlate", centred(0.0f, 0.0f, kPlateSize));
+  addImage(computerPlate, pictures.computerNamePlate);
+  addLabel(computerPlate, computerPlateText, kBodyFont);
+  computerPlate.setActive(false);
+  return {&plateImage,
+          &image(panel, names[1], centred(x, kPictureRow, kAvatarSize),
+                 pictures.playerOneAvatars.front()),
+          &label(panel, names[2], centred(x, kScoreRow, kPlateSize), "", kLargeFont),
+          &label(panel, names[3], centred(x, kChipsRow, kPlateSize), "", kBodyFont),
+          &label(panel, names[4], centred(x, kPowerChipsRow, kPlateSize), "", kBodyFont)};
+}
+
+void buildTwoPlayerDialog(UI_Controller& ui, SceneObject& canvas) {
+  SceneObject& panel = dialog(canvas, "GameOverDialoge_MP");
+  ui.GameOverDialoge_MP = &panel;
+  ui.WinTropyImagesMM = &image(panel, "WinTropyImagesMM", centred(0.0f, kBannerRow, kBannerSize),
+                               art::hudPictures().playerOneWon);
+  label(panel, "Caption", centred(-kCaptionSize.x / 2, kGoalRow, kCaptionSize), "GOAL", kBodyFont);
+  ui.CurrentGoalTextMM = &label(panel, "CurrentGoalTextMM",
+                                centred(kCaptionSize.x / 2, kGoalRow, kCaptionSize), "", kBodyFont);
+  PlayerColumn one =
+      buildPlayerColumn(panel,
+                        {"P1_NameImageMM", "P1_AvatarImageMM", "P1_CurrentGainTotalGoalsTextMM",
+                         "P1_TotalChipsTextMM", "P1_TotalPowerChipsTextMM"},
+                        -kColumnX, "PLAYER 1", "YOU");
+  PlayerColumn two =
+      buildPlayerColumn(panel,
+                        {"P2_NameImageMM", "P2_AvatarImageMM", "P2_CurrentGainTotalGoalsTextMM",
+                         "P2_TotalChipsTextMM", "P2_TotalPowerChipsTextMM"},
+                        kColumnX, "PLAYER 2", "COMPUTER");
+  for (auto [caption, y] :
+       {std::pair{"SCORE", kScoreRow}, {"CHIPS", kChipsRow}, {"POWER", kPowerChipsRow}}) {
+    label(panel, "Caption", centred(0.0f, y, kCaptionSize), caption, kSmallFont);
+  }
+  ui.P1_NameImageMM = one.plate;
+  ui.P1_AvatarImageMM = one.avatar;
+  ui.P1_CurrentGainTotalGoalsTextMM = one.score;
+  ui.P1_TotalChipsTextMM = one.chips;
+  ui.P1_TotalPowerChipsTextMM = one.powerChips;
+  ui.P2_NameImageMM = two.plate;
+  ui.P2_AvatarImageMM = two.avatar;
+  ui.P2_CurrentGainTotalGoalsTextMM = two.score;
+  ui.P2_TotalChipsTextMM = two.chips;
+  ui.P2_TotalPowerChipsTextMM = two.powerChips;
+  buildBackToMenu(ui, panel);
+}
+
+}  // namespace
+
+UI_Controller& buildGameplayHud(engine::Runtime& /*runtime*/, SceneObject& canvas) {
+  SceneObject& host = canvas.addChild("UI_Controller");
+  auto& ui = host.add<UI_Controller>();
+  ui.isGamePlayScene = true;
+  bindSounds(ui, host);
+  bindPictures(ui);
+  buildSurrender(ui, canvas);
+  buildPlayerSheets(ui, canvas);
+  buildRulesPanel(ui, canvas);
+  buildAlert(ui, canvas);
+  buildSinglePlayerDialog(ui, canvas);
+  buildTwoPlayerDialog(ui, canvas);
+  return ui;
+}
+
+}  // namespace scenes

@@ -1,0 +1,491 @@
+#include "scenes/gameplay_scene.h"
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "art/dice_pictures.h"
+#include "engine/animator.h"
+#include "engine/camera.h"
+#include "engine/collider.h"
+#include "engine/runtime.h"
+#include "engine/scene_object.h"
+#include "engine/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
+#include "engine/ui/text_label.h"
+#include "game/match/board_active_dice_controller.h"
+#include "game/match/farkle_dust_bin_controller.h"
+#include "game/match/game_manager.h"
+#include "game/match/roll_dice_controller.h"
+#include "game/rules/combo_pair_score_set_script.h"
+#include "menus/ui_controller.h"
+#include "scenes/gameplay_hud.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
+
+// --- The world: one unit is 100 pixels of the 1080 x 1920 portrait, y up, 0 at its centre ---
+
+constexpr float kCameraSize = 9.6f;
+constexpr Color kTableGreen{0.05f, 0.32f, 0.2f, 1.0f};
+
+// Drawing order on the table: rows, then their tags, then the dice, with the cup in front.
+constexpr int kRowOrder = 1;
+constexpr int kTagOrder = 2;
+constexpr int kDieOrder = 4;
+constexpr int kCupOrder = 5;
+
+constexpr Vec3 kCupAt{-4.3f, -8.4f, 0.0f};
+constexpr Vec2 kCupSize{1.4f, 1.6f};
+constexpr double kCupPlayLength = 0.6;
+constexpr double kDiceRollSoundAt = 0.1;
+constexpr double kDiceShootSoundAt = 0.45;
+constexpr double kIdleLength = 1.0;
+constexpr float kCupShakeDegrees = 18.0f;
+constexpr float kCupShakes = 3.0f;
+
+// The dice wait hidden in the cup and land on a line above it, one spot per free die.
+constexpr std::size_t kDiceCount = 6;
+constexpr Vec2 kDieSize{0.9f, 0.9f};
+constexpr float kFirstSpotX = 1.5f;
+constexpr float kSpotStep = 1.2f;
+constexpr float kSpotY = 1.7f;
+
+constexpr std::size_t kBoardRows = 6;
+constexpr std::size_t kSlotsPerRow = 6;
+// A combo line can start at the first four slots only: a set needs three dice.
+constexpr std::size_t kComboLineSpots = 4;
+constexpr Vec3 kFirstRowAt{-4.7f, -1.25f, 0.0f};
+constexpr float kRowStep = 0.9f;
+constexpr float kSlotStep = 0.85f;
+constexpr Vec2 kSlotSize{0.75f, 0.75f};
+constexpr Vec3 kScoreTagAt{0.0f, -0.4f, 0.0f};
+constexpr Vec2 kScoreTagSize{0.6f, 0.25f};
+constexpr Vec2 kArrowSize{0.12f, 0.12f};
+constexpr Vec3 kRowTotalAt{6.0f * kSlotStep, 0.0f, 0.0f};
+constexpr Vec2 kRowTotalSize{1.2f, 0.5f};
+constexpr float kComboLineY = -0.45f;
+constexpr Vec2 kComboLineSize{2.4f, 0.1f};
+constexpr Color kTagColor{0.1f, 0.1f, 0.1f, 0.8f};
+constexpr Color kComboColor{1.0f, 0.85f, 0.2f, 1.0f};
+
+// --- The canvas: pixels of the portrait, measured from a parent's top-left corner ---
+
+constexpr float kCaptionFont = 28.0f;
+constexpr float kValueFont = 40.0f;
+constexpr float kBannerFont = 64.0f;
+constexpr float kButtonFont = 36.0f;
+constexpr float kSheetFont = 34.0f;
+
+constexpr Color kBannerDark{0.05f, 0.05f, 0.1f, 0.85f};
+constexpr Color kFarkleRed{0.75f, 0.1f, 0.1f, 0.95f};
+constexpr Color kFreeRollGold{0.85f, 0.65f, 0.1f, 0.95f};
+constexpr Color kComputerBlue{0.15f, 0.25f, 0.55f, 0.95f};
+constexpr Color kCollectGreen{0.1f, 0.55f, 0.2f, 1.0f};
+constexpr Color kPowerPurple{0.45f, 0.2f, 0.6f, 1.0f};
+constexpr Color kFarkleMinusOrange{0.85f, 0.4f, 0.1f, 1.0f};
+constexpr Color kPanelDark{0.0f, 0.0f, 0.0f, 0.45f};
+constexpr Color kFieldDark{0.0f, 0.0f, 0.0f, 0.3f};
+constexpr Color kMarkerYellow{1.0f, 0.9f, 0.2f, 1.0f};
+
+constexpr Vec2 kLabelSize{200.0f, 50.0f};
+constexpr float kTopCaptionY = 35.0f;
+constexpr float kTopValueY = 90.0f;
+constexpr float kBetX = 470.0f;
+constexpr float kPrizeX = 680.0f;
+constexpr float kGoalX = 890.0f;
+constexpr Vec2 kBannerSize{760.0f, 160.0f};
+constexpr Vec2 kTurnBannerAt{540.0f, 1110.0f};
+constexpr Vec2 kRollBannerAt{540.0f, 1320.0f};
+constexpr Vec2 kComputerPopUpAt{540.0f, 1520.0f};
+constexpr float kButtonsY = 1830.0f;
+constexpr float kReRollX = 530.0f;
+constexpr float kDoubleX = 730.0f;
+// Farkle minus takes the collect button's place while it is offered.
+constexpr float kCollectX = 935.0f;
+constexpr Vec2 kPowerButtonSize{180.0f, 110.0f};
+constexpr Vec2 kCollectButtonSize{250.0f, 110.0f};
+constexpr Vec2 kCounterAt{330.0f, kButtonsY};
+constexpr Vec2 kCounterSize{170.0f, 110.0f};
+
+// The score sheet inside each player's area, below the avatar.
+constexpr Vec2 kColumnAt{270.0f, 540.0f};
+constexpr Vec2 kColumnSize{500.0f, 600.0f};
+constexpr float kFieldHeight = 60.0f;
+constexpr Vec2 kFieldSize{500.0f, 56.0f};
+constexpr float kMarkerX = 25.0f;
+constexpr Vec2 kMarkerSize{36.0f, 36.0f};
+constexpr float kRoundX = 80.0f;
+constexpr float kRoundWidth = 70.0f;
+constexpr float kScoreX = 240.0f;
+constexpr float kScoreWidth = 200.0f;
+constexpr float kMarksX = 410.0f;
+constexpr float kMarksWidth = 170.0f;
+constexpr double kPulseLength = 0.8;
+constexpr float kPulseGrowth = 0.15f;
+constexpr float kTotalY = 870.0f;
+constexpr float kTotalCaptionX = 150.0f;
+constexpr float kTotalValueX = 380.0f;
+
+constexpr const char* kSinglePlayerBanner = "YOUR TURN ";
+
+// --- Building blocks ----------------------------------------------------------------------
+
+engine::SpriteRenderer& addSprite(SceneObject& object, engine::Picture picture, Vec2 size,
+                                  int order, Color color = engine::colors::white) {
+  auto& sprite = object.add<engine::SpriteRenderer>();
+  sprite.picture = std::move(picture);
+  sprite.size = size;
+  sprite.order = order;
+  sprite.color = color;
+  return sprite;
+}
+
+SceneObject& worldChild(SceneObject& parent, std::string name, Vec3 at) {
+  SceneObject& object = parent.addChild(std::move(name));
+  object.setLocalPosition(at);
+  return object;
+}
+
+engine::TextLabel& addLabel(SceneObject& object, std::string text, float fontSize) {
+  auto& label = object.add<engine::TextLabel>();
+  label.text = std::move(text);
+  label.fontSize = fontSize;
+  return label;
+}
+
+// A user-interface object placed by its centre.
+SceneObject& uiObject(SceneObject& parent, std::string name, Vec2 centre, Vec2 size) {
+  SceneObject& object = parent.addChild(std::move(name));
+  auto& rect = object.add<engine::LayoutRect>();
+  rect.anchorMin = {0.0f, 1.0f};
+  rect.anchorMax = {0.0f, 1.0f};
+  rect.anchoredPosition = {centre.x, -centre.y};
+  rect.size = size;
+  return object;
+}
+
+engine::Image& addPanel(SceneObject& object, Color color) {
+  auto& image = object.add<engine::Image>();
+  image.picture = art::plainSquare();
+  image.color = color;
+  return image;
+}
+
+engine::TextLabel& uiLabel(SceneObject& parent, std::string name, Vec2 centre, Vec2 size,
+                           std::string text, float fontSize) {
+  return addLabel(uiObject(parent, std::move(name), centre, size), std::move(text), fontSize);
+}
+
+SceneObject& uiButton(SceneObject& parent, std::string name, Vec2 centre, Vec2 size, Color color,
+                      std::string caption, std::function<void()> onClick) {
+  SceneObject& object = uiObject(parent, std::move(name), centre, size);
+  addPanel(object, color);
+  object.add<engine::Button>().onClick.push_back(std::move(onClick));
+  uiLabel(object, "Label", {size.x / 2, size.y / 2}, size, std::move(caption), kButtonFont);
+  return object;
+}
+
+// Banners wait hidden until the match shows them.
+SceneObject& banner(SceneObject& parent, std::string name, Vec2 centre, Color color,
+                    std::string text) {
+  SceneObject& object = uiObject(parent, std::move(name), centre, kBannerSize);
+  addPanel(object, color);
+  uiLabel(object, "Text", {kBannerSize.x / 2, kBannerSize.y / 2}, kBannerSize, std::move(text),
+          kBannerFont);
+  object.setActive(false);
+  return object;
+}
+
+// --- The cup and the dice -----------------------------------------------------------------
+
+// The cup shakes while the dice rattle inside, then throws them at the last moment.
+engine::AnimationClip cupPlayClip() {
+  engine::AnimationClip clip;
+  clip.name = FarkleDustBinController::kCupPlay;
+  clip.length = kCupPlayLength;
+  clip.events = {{kDiceRollSoundAt, "DiceRollEffectSound"},
+                 {kDiceShootSoundAt, "ShootDiceSoundEffectFun"},
+                 {kCupPlayLength, "GetAnimatiorOff_AndThroudDices"}};
+  clip.pose = [](SceneObject& cup, double time) {
+    const float turn = static_cast<float>(time / kCupPlayLength);
+    cup.setLocalRotation({0.0f, 0.0f, kCupShakeDegrees * std::sin(kTwoPi * kCupShakes * turn)});
+  };
+  return clip;
+}
+
+engine::AnimationClip cupIdleClip() {
+  engine::AnimationClip clip;
+  clip.name = "Idle";
+  clip.length = kIdleLength;
+  clip.loops = true;
+  clip.pose = [](SceneObject& cup, double) { cup.setLocalRotation({}); };
+  return clip;
+}
+
+FarkleDustBinController& buildCup(engine::Runtime& runtime) {
+  SceneObject& cup = runtime.createObject("farkleDustBinController");
+  cup.setLocalPosition(kCupAt);
+  addSprite(cup, art::cupPicture(), kCupSize, kCupOrder);
+  cup.add<engine::Collider2D>(kCupSize);
+  auto& animator = cup.add<engine::Animator>();
+  animator.states = {{FarkleDustBinController::kCupPlay, cupPlayClip()}, {"", cupIdleClip()}};
+  return cup.add<FarkleDustBinController>();
+}
+
+struct Dice {
+  std::vector<SceneObject*> dice;
+  std::vector<Vec3> spots;
+};
+
+// The dice fly from the cup's mouth, their local origin, to the landing spots.
+Dice buildDice(engine::Runtime& runtime) {
+  SceneObject& tray = runtime.createObject("Dice");
+  tray.setLocalPosition(kCupAt);
+  Dice built;
+  for (std::size_t i = 0; i < kDiceCount; ++i) {
+    SceneObject& die = tray.addChild("Die" + std::to_string(i));
+    addSprite(die, art::rolledDieFaces().front(), kDieSize, kDieOrder);
+    die.add<engine::Collider2D>(kDieSize).setEnabled(false);
+    die.add<RollDiceController>();
+    die.setActive(false);
+    built.dice.push_back(&die);
+    built.spots.push_back({kFirstSpotX + kSpotStep * static_cast<float>(i), kSpotY, 0.0f});
+  }
+  return built;
+}
+
+// --- The board rows -----------------------------------------------------------------------
+
+// A die slot; its child 0 is the score tag, whose child 1 holds the points.
+void buildSlot(SceneObject& row, std::size_t index) {
+  SceneObject& slot = worldChild(row, "Slot", {kSlotStep * static_cast<float>(index), 0.0f, 0.0f});
+  addSprite(slot, art::boardDieFaces().front(), kSlotSize, kRowOrder);
+  slot.add<engine::Collider2D>(kSlotSize).setEnabled(false);
+  slot.add<BoardActiveDiceController>();
+  SceneObject& tag = worldChild(slot, "ScoreTag", kScoreTagAt);
+  addSprite(tag, art::plainSquare(), kScoreTagSize, kTagOrder, kTagColor);
+  addSprite(worldChild(tag, "Arrow", {}), art::plainDisc(), kArrowSize, kTagOrder);
+  addLabel(worldChild(tag, "Points", {}), "", kCaptionFont);
+  slot.setActive(false);
+}
+
+// The row total tag: its child 0 shows while the row scores, with the score in its child 0.
+void buildRowTotal(SceneObject& row) {
+  SceneObject& total = worldChild(row, "RowTotal", kRowTotalAt);
+  SceneObject& shown = worldChild(total, "Shown", {});
+  addSprite(shown, art::plainSquare(), kRowTotalSize, kTagOrder, kTagColor);
+  addLabel(worldChild(shown, "Value", {}), "0", kValueFont);
+  total.setActive(false);
+}
+
+// The combo line under a set: its child 0 holds the bar and, as child 1, the set's value.
+void buildComboLine(SceneObject& row) {
+  SceneObject& line = worldChild(row, "ComboLine", {});
+  line.add<ComboPairScoreSetScript>();
+  SceneObject& bar = worldChild(line, "Bar", {});
+  addSprite(bar, art::plainSquare(), kComboLineSize, kTagOrder, kComboColor);
+  addSprite(worldChild(bar, "Arrow", {}), art::plainDisc(), kArrowSize, kTagOrder, kComboColor);
+  addLabel(worldChild(bar, "Value", {}), "", kCaptionFont);
+  line.setActive(false);
+}
+
+std::vector<SceneObject*> buildBoard(engine::Runtime& runtime) {
+  SceneObject& board = runtime.createObject("Board");
+  std::vector<SceneObject*> rows;
+  for (std::size_t r = 0; r < kBoardRows; ++r) {
+    Vec3 at = kFirstRowAt;
+    at.y -= kRowStep * static_cast<float>(r);
+    SceneObject& row = worldChild(board, "BoardLevelObjArr", at);
+    for (std::size_t k = 0; k < kSlotsPerRow; ++k) buildSlot(row, k);
+    buildRowTotal(row);
+    buildComboLine(row);
+    rows.push_back(&row);
+  }
+  return rows;
+}
+
+// Under the set's first die: the line spans three slots from there.
+std::vector<Vec3> comboLineSpots() {
+  std::vector<Vec3> spots;
+  for (std::size_t k = 0; k < kComboLineSpots; ++k) {
+    spots.push_back({kSlotStep * static_cast<float>(k + 1), kComboLineY, 0.0f});
+  }
+  return spots;
+}
+
+// --- The match's canvas -------------------------------------------------------------------
+
+engine::TextLabel* topValue(SceneObject& canvas, const char* name, const char* caption, float x) {
+  uiLabel(canvas, "Caption", {x, kTopCaptionY}, kLabelSize, caption, kCaptionFont);
+  return &uiLabel(canvas, name, {x, kTopValueY}, kLabelSize, "", kValueFont);
+}
+
+void buildTopStrip(GameManager& match, SceneObject& canvas) {
+  match.BetText = topValue(canvas, "BetText", "BET", kBetX);
+  match.PrizeText = topValue(canvas, "PrizeText", "PRIZE", kPrizeX);
+  match.GoalsText = topValue(canvas, "GoalsText", "GOAL", kGoalX);
+}
+
+void buildBanners(GameManager& match, SceneObject& canvas) {
+  match.PlayerTurnshopPopUpOj =
+      &banner(canvas, "PlayerTurnshopPopUpOj", kTurnBannerAt, kBannerDark, kSinglePlayerBanner);
+  match.FarkleImageObj = &banner(canvas, "FarkleImageObj", kRollBannerAt, kFarkleRed, "FARKLE!");
+  match.FreelRollDiceObj =
+      &banner(canvas, "FreelRollDiceObj", kRollBannerAt, kFreeRollGold, "FREE ROLL!");
+  match.AITurnPopObj =
+      &banner(canvas, "AITurnPopObj", kComputerPopUpAt, kComputerBlue, "COMPUTER IS PLAYING");
+}
+
+// The power-chip counters: one for a single player, one per player in the two-player modes.
+SceneObject& counterPanel(SceneObject& canvas, const char* name, std::size_t counters) {
+  SceneObject& panel = uiObject(canvas, name, kCounterAt, kCounterSize);
+  addPanel(panel, kPanelDark);
+  const float rowHeight = kCounterSize.y / static_cast<float>(counters + 1);
+  for (std::size_t i = 0; i < counters; ++i) {
+    uiLabel(panel, "Count", {kCounterSize.x / 2, rowHeight * static_cast<float>(i + 1)},
+            {kCounterSize.x, rowHeight}, "", kValueFont);
+  }
+  uiLabel(panel, "Caption", {kCounterSize.x / 2, rowHeight / 2}, {kCounterSize.x, rowHeight},
+          "POWER", kCaptionFont);
+  panel.setActive(false);
+  return panel;
+}
+
+// A power button: hidden and not pressable until the power dice offer it. It reaches the match
+// controller's power by name, as the controller declares its powers.
+SceneObject& powerButton(SceneObject& canvas, GameManager& match, const char* operation, float x,
+                         Vec2 size, Color color, const char* caption) {
+  SceneObject& button = uiButton(canvas, operation, {x, kButtonsY}, size, color, caption,
+                                 [&match, operation] { match.callOperation(operation); });
+  button.get<engine::Button>()->interactable = false;
+  button.setActive(false);
+  return button;
+}
+
+void buildButtons(GameManager& match, SceneObject& canvas) {
+  match.PowerDiceObj_SPObj = &counterPanel(canvas, "PowerDiceObj_SPObj", 1);
+  match.PowerDiceObj_MPObj = &counterPanel(canvas, "PowerDiceObj_MPObj", 2);
+  match.Re_RollDiceBtn = &powerButton(canvas, match, "ReRollDiceSerive_ButtonFun", kReRollX,
+                                      kPowerButtonSize, kPowerPurple, "RE-ROLL");
+  match.ScoreDoubleBtn = &powerButton(canvas, match, "DoubleScoreButtonFun", kDoubleX,
+                                      kPowerButtonSize, kPowerPurple, "X2");
+  match.FarkleMinusBtn = &powerButton(canvas, match, "FarkleMinusPowerButtonFun", kCollectX,
+                                      kCollectButtonSize, kFarkleMinusOrange, "-FARKLE");
+  // Present from the start, pressable once the turn reaches the collect threshold.
+  match.CollectScoreBtn =
+      &uiButton(canvas, "CollectPoint", {kCollectX, kButtonsY}, kCollectButtonSize, kCollectGreen,
+                "COLLECT", [&match] { match.CollectPoint(); });
+  match.CollectScoreBtn->get<engine::Button>()->interactable = false;
+}
+
+// --- The score sheet ----------------------------------------------------------------------
+
+engine::AnimationClip markerPulseClip() {
+  engine::AnimationClip clip;
+  clip.name = "Pulse";
+  clip.length = kPulseLength;
+  clip.loops = true;
+  clip.pose = [](SceneObject& marker, double time) {
+    const float phase = kTwoPi * static_cast<float>(time / kPulseLength);
+    const float scale = 1.0f + kPulseGrowth * std::sin(phase);
+    marker.setLocalScale({scale, scale, 1.0f});
+  };
+  return clip;
+}
+
+// A round field: child 0 the round's score, child 1 its number, child 2 the power marks,
+// child 3 the round marker, which shows and pulses for the round being played.
+SceneObject& buildRoundField(SceneObject& column, const char* name, std::size_t round) {
+  const float y = kFieldHeight * (static_cast<float>(round) + 0.5f);
+  SceneObject& field = uiObject(column, name, {kColumnSize.x / 2, y}, kFieldSize);
+  addPanel(field, kFieldDark);
+  const float middle = kFieldSize.y / 2;
+  uiLabel(field, "Score", {kScoreX, middle}, {kScoreWidth, kFieldSize.y}, "", kSheetFont);
+  uiLabel(field, "Round", {kRoundX, middle}, {kRoundWidth, kFieldSize.y}, std::to_string(round + 1),
+          kSheetFont);
+  uiLabel(field, "Marks", {kMarksX, middle}, {kMarksWidth, kFieldSize.y}, "", kSheetFont);
+  SceneObject& marker = uiObject(field, "RoundMarker", {kMarkerX, middle}, kMarkerSize);
+  auto& image = marker.add<engine::Image>();
+  image.picture = art::plainDisc();
+  image.color = kMarkerYellow;
+  image.setEnabled(false);
+  marker.add<engine::Animator>().states = {{"", markerPulseClip()}};
+  return field;
+}
+
+struct Sheet {
+  std::vector<SceneObject*> fields;
+  engine::TextLabel* total = nullptr;
+};
+
+Sheet buildSheet(SceneObject& area, const char* columnName, const char* fieldName,
+                 const char* totalName) {
+  SceneObject& column = uiObject(area, columnName, kColumnAt, kColumnSize);
+  Sheet sheet;
+  for (std::size_t r = 0; r < static_cast<std::size_t>(GameManager::kRoundCount); ++r) {
+    sheet.fields.push_back(&buildRoundField(column, fieldName, r));
+  }
+  uiLabel(area, "Caption", {kTotalCaptionX, kTotalY}, kLabelSize, "TOTAL", kValueFont);
+  sheet.total = &uiLabel(area, totalName, {kTotalValueX, kTotalY}, kLabelSize, "0", kValueFont);
+  return sheet;
+}
+
+void buildScoreSheets(GameManager& match, UI_Controller& hud) {
+  Sheet one = buildSheet(*hud.player1_BoardAreaObj, "P1Column", "P1_ShowRoundFieldTextDataArryObj",
+                         "P1_AllRoundTotalScoreDisplayText");
+  Sheet two = buildSheet(*hud.Player2_BoardAreaObj, "P2Column", "P2_ShowRoundFieldTextDataArryObj",
+                         "P2_AllRoundTotalScoreDisplayText");
+  match.P1_ShowRoundFieldTextDataArryObj = one.fields;
+  match.P1_AllRoundTotalScoreDisplayText = one.total;
+  match.P2_ShowRoundFieldTextDataArryObj = two.fields;
+  match.P2_AllRoundTotalScoreDisplayText = two.total;
+}
+
+}  // namespace
+
+void buildGameplay(engine::Runtime& runtime) {
+  SceneObject& camera = runtime.createObject("Main Camera");
+  auto& lens = camera.add<engine::Camera>();
+  lens.orthographicSize = kCameraSize;
+  lens.background = kTableGreen;
+
+  auto& match = runtime.createObject("GameManager").add<GameManager>();
+  FarkleDustBinController& cup = buildCup(runtime);
+  Dice dice = buildDice(runtime);
+  match.BoardLevelObjArr = buildBoard(runtime);
+  match.totalBonusScorelinePosArr = comboLineSpots();
+  match.RollDicesArr = dice.dice;
+  match.RollDiceOutPlacePosArr = dice.spots;
+  match.RollDicesSpritesArr = art::rolledDieFaces();
+  match.StraightDiceForBoard = art::boardDieFaces();
+  match.farkleDustBinController = &cup;
+
+  SceneObject& canvas = runtime.createObject("Canvas");
+  canvas.add<engine::Canvas>();
+  canvas.add<engine::CanvasScaler>();
+  buildTopStrip(match, canvas);
+  buildBanners(match, canvas);
+  buildButtons(match, canvas);
+  // The heads-up display comes last on the canvas, so its alert and dialogs draw over the rest.
+  UI_Controller& hud = buildGameplayHud(runtime, canvas);
+  buildScoreSheets(match, hud);
+  match.uI_ControllerScript = &hud;
+  cup.uI_ControllerScript = &hud;
+}
+
+}  // namespace scenes
