@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+class Runtime;
+class SceneObject;
+}  // namespace engine
+
+class AdServiceScript;
+
+namespace ads {
+
+// The start-up scene's builder calls this for the object that is to carry the ad service: it
+// gets the ad network's driver and the service, set up from the stored settings, and survives
+// every later scene load. Where the stored settings switch the network off nothing is attached,
+// and the answer is none.
+AdServiceScript* attachAdService(engine::Runtime& runtime, engine::SceneObject& object);
+
+}  // namespace ads
