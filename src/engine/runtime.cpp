@@ -38,7 +38,14 @@ Runtime::Runtime()
   currentRuntime = this;
 }
 
+// Every object gets its last moments, persistent ones too, so components that joined static
+// delegates leave them before the run ends.
 Runtime::~Runtime() {
+  std::vector<WeakRef<SceneObject>> leaving;
+  for (const auto& root : roots_) leaving.emplace_back(root.get());
+  for (auto& root : leaving) {
+    if (SceneObject* r = root.get()) destroyNow(*r);
+  }
   roots_.clear();
   currentRuntime = previous_;
 }

@@ -75,8 +75,8 @@ class MembersTest : public ::testing::Test {
     return *found;
   }
 
+  Journal journal;  // outlives the runtime, whose end still sends the probes their moments
   Runtime runtime;
-  Journal journal;
   Sheet& sheet;
 };
 
