@@ -239,5 +239,18 @@ TEST_F(RuntimeTest, PointerReleaseSkipsDisabledComponents) {
   EXPECT_EQ(journal, (Journal{"on.onPointerUp"}));
 }
 
+TEST(RuntimeEnd, SendsEveryObjectItsLastMomentsPersistentOnesToo) {
+  Journal journal;
+  {
+    Runtime runtime;
+    SceneObject& music = runtime.createObject("Music");
+    music.add<Probe>("music", journal);
+    runtime.keepAcrossLoads(music);
+    runtime.frame();
+    journal.clear();
+  }
+  EXPECT_EQ(journal, (Journal{"music.onDisable", "music.onDestroy"}));
+}
+
 }  // namespace
 }  // namespace engine
