@@ -130,6 +130,8 @@ void Runtime::loadSceneNow(std::string_view name) {
     log_.write(fmt::format("there is no scene named {}", name));
     return;
   }
+  // A load at once supersedes one that was waiting for the end of the frame.
+  requestedScene_.reset();
   unloadScene();
   sceneName_ = std::string(name);
   std::size_t firstNew = roots_.size();

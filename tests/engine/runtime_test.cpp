@@ -60,8 +60,8 @@ class RuntimeTest : public ::testing::Test {
     journal.push_back("Menu built");
   }
 
+  Journal journal;  // outlives the runtime, whose end still sends the probes their moments
   Runtime runtime;
-  Journal journal;
 };
 
 // --- Scenes -------------------------------------------------------------------------------
@@ -115,6 +115,14 @@ TEST_F(RuntimeTest, ALoadAtOnceReplacesTheSceneBeforeReturning) {
   EXPECT_EQ(runtime.find("Cup"), nullptr);
   EXPECT_NE(runtime.find("Board"), nullptr);
   EXPECT_NE(runtime.find("Music"), nullptr);
+}
+
+TEST_F(RuntimeTest, ALoadAtOnceSupersedesALoadWaitingForTheEndOfTheFrame) {
+  runtime.loadSceneNow("Menu");
+  runtime.loadScene("Menu");
+  runtime.loadSceneNow("Match");
+  runtime.frame();
+  EXPECT_EQ(runtime.sceneName(), "Match");
 }
 
 TEST_F(RuntimeTest, AnUnknownSceneIsReportedAndChangesNothing) {
@@ -201,8 +209,8 @@ struct PointerCase {
 
 class PointerRelease : public ::testing::TestWithParam<PointerCase> {
  protected:
+  Journal journal;  // outlives the runtime, whose end still sends the probes their moments
   Runtime runtime;
-  Journal journal;
 };
 
 TEST_P(PointerRelease, ReachesOnlyActiveObjectsWithAnEnabledCollider) {

@@ -17,8 +17,8 @@ using test_support::withoutUpdates;
 
 class SceneObjectTest : public ::testing::Test {
  protected:
+  Journal journal;  // outlives the runtime, whose end still sends the probes their moments
   Runtime runtime;
-  Journal journal;
 };
 
 // --- Hierarchy ----------------------------------------------------------------------------

@@ -49,8 +49,8 @@ class TweensTest : public ::testing::Test {
   }
   long pings() const { return std::count(journal.begin(), journal.end(), "die.Ping"); }
 
+  Journal journal;  // outlives the runtime, whose end still sends the probes their moments
   Runtime runtime;
-  Journal journal;
   SceneObject& die;
   Probe& probe;
 };
