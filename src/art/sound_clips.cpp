@@ -67,7 +67,39 @@ std::array<engine::SoundClip, kRecipes.size()> synthesizeAll() {
   return clips;
 }
 
+// The music: one note after another, each fading in and out to silence, so the loop's end meets
+// its start. A broken chord of C major climbing and falling, over its root an octave down.
+constexpr std::array<double, 8> kMelodyHz{261.63, 329.63, 392.0, 523.25,
+                                          659.25, 523.25, 392.0, 329.63};
+constexpr double kNoteSeconds = 0.35;
+constexpr double kBassHz = 130.81;
+constexpr float kMelodyLevel = 0.25f;
+constexpr float kBassLevel = 0.12f;
+
+engine::SoundClip synthesizeMusic() {
+  auto clip = std::make_shared<engine::SoundData>();
+  clip->name = "MenuMusic";
+  clip->sampleRate = kSampleRate;
+  auto perNote = static_cast<std::size_t>(kNoteSeconds * kSampleRate);
+  clip->samples.reserve(perNote * kMelodyHz.size());
+  for (std::size_t n = 0; n < kMelodyHz.size(); ++n) {
+    for (std::size_t i = 0; i < perNote; ++i) {
+      double t = double(i) / kSampleRate;
+      auto envelope = static_cast<float>(std::sin(std::numbers::pi * double(i) / double(perNote)));
+      auto melody = static_cast<float>(std::sin(kTwoPi * kMelodyHz[n] * t));
+      auto bass = static_cast<float>(std::sin(kTwoPi * kBassHz * t));
+      clip->samples.push_back(envelope * (melody * kMelodyLevel + bass * kBassLevel));
+    }
+  }
+  return clip;
+}
+
 }  // namespace
+
+const engine::SoundClip& musicLoop() {
+  static const engine::SoundClip clip = synthesizeMusic();
+  return clip;
+}
 
 const engine::SoundClip& hudSound(HudSound sound) {
   static const std::array<engine::SoundClip, kRecipes.size()> clips = synthesizeAll();

@@ -23,4 +23,8 @@ enum class HudSound {
 // The clip, synthesized on first use and shared for the rest of the run.
 const engine::SoundClip& hudSound(HudSound sound);
 
+// The menus' background music: a short, quiet arpeggio that loops without a seam, synthesized on
+// first use. Its clip is named "MenuMusic".
+const engine::SoundClip& musicLoop();
+
 }  // namespace art

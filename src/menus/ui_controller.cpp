@@ -1,8 +1,8 @@
 #include "menus/ui_controller.h"
 
 #include "engine/runtime.h"
+#include "menus/avatar_pictures.h"
 #include "menus/player_names.h"
-#include "menus/player_pre_manager.h"
 
 namespace {
 
@@ -17,20 +17,23 @@ void storeFullVolumeIfAbsent(engine::SettingsStore& settings, std::string_view k
   if (!settings.hasKey(key)) settings.setFloat(key, kFullVolume);
 }
 
-// The stored avatar at its own size. An index the list no longer holds (the list was shortened
-// since it was stored) shows the first picture.
+// The stored avatar at its own size.
 void showStoredAvatar(engine::Image& image, const std::vector<engine::Picture>& pictures,
                       std::string_view key) {
   if (pictures.empty()) return;
-  int stored = PlayerPreManager::GetSelectedPlayerAvatarId_(key);
-  bool fits = stored >= 0 && static_cast<std::size_t>(stored) < pictures.size();
-  image.picture = pictures[fits ? static_cast<std::size_t>(stored) : 0];
+  image.picture = pictures[avatar_pictures::storedIndexIn(pictures, key)];
   image.setNaturalSize();
 }
 
 }  // namespace
 
+// Each visit of the main menu starts with the power dice off and no names typed.
 void UI_Controller::awake() {
+  if (IsMainScreen) {
+    AppController::powerChipsSerive = AppController::PowerChipsSerive::PowerChips_ServiceOFF;
+    AppController::P1InputNameSt.clear();
+    AppController::P2InputNameSt.clear();
+  }
   if (isGamePlayScene) {
     SetPlayerBoard_WRT_ModeSelection();
     SetAvatarAndInputNameValue();
@@ -67,9 +70,4 @@ void UI_Controller::SetAvatarAndInputNameValue() {
       p2NameText->text = player_names::kComputer;
       return;
   }
-}
-
-void UI_Controller::LoadScene(const std::string& Name) {
-  ButtonClickFun();
-  runtime().loadScene(Name);
 }

@@ -7,6 +7,7 @@
 #include "engine/assets.h"
 #include "engine/component.h"
 #include "engine/scene_object.h"
+#include "engine/sequence.h"
 #include "engine/sound_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
@@ -26,10 +27,17 @@ class UI_Controller : public engine::Component {
  public:
   // Where the game-over dialogs and surrender lead.
   static constexpr const char* kMainMenuScene = "MainMenu";
+  static constexpr const char* kSinglePlayerBetScene = "SinglePlayerBet";
+  static constexpr const char* kMultiPlayerBetScene = "MultiPlayerBet";
+  static constexpr const char* kGamePlayScene = "GAMEPLAY";
+  // The menu canvas animation that plays while the menu gives way to the next screen.
+  static constexpr const char* kReverceBackFlag = "ReverceBack";
 
   std::string_view typeName() const override { return "UI_Controller"; }
   void describe(engine::Members& members) override;
   void awake() override;
+  void start() override;
+  void update() override;
 
   // --- Screen flags and main menu ---
   bool isGamePlayScene = false;
@@ -162,14 +170,40 @@ class UI_Controller : public engine::Component {
 
  private:
   bool ISChipEarned = false;
+  // A mode was chosen and its screen is on the way: the first choice stands.
+  bool modeChosen = false;
 
  public:
   // --- The match scene on creation ---
   void SetPlayerBoard_WRT_ModeSelection();
   void SetAvatarAndInputNameValue();
 
-  // --- Leaving a scene ---
+  // --- Scene flow: the mode buttons and leaving a scene ---
+  void SinglePlayerSelection();
+  void TwoPlayerSelection();
+  void VsComputerSelection();
+  engine::Sequence LoadSceneOnDelay(std::string sceneName, float timer);
+  void LoadGamePlayScene();
+  void DelayLoadGamePlay();
   void LoadScene(const std::string& Name);
+
+  // --- Player set-up on the bet screens ---
+  void Player1_AvatarSelection();
+  void Player2_AvatarSelection();
+  void SetAvatarIDIntoPrefsModeWise(bool IsSinglePlayer, int avatarid);
+  void RoboAvatarSelection();
+  void SetPlayer1_NameValue_OnValueType();
+  void SetPlayer2_NameValue_OnValueType();
+  void ShowPrefsValueSinglePlayerMode_BetArea();
+  void ShowPrefsValueMultiPlayerMode_BetArea();
+  void AvatarPrefValueSetShowOFf_TwoPlayer();
+  void CheckPowerDiceSerivce();
+  void SelectPowerDiceService(bool Istrue);
+
+  // --- Dialog buttons ---
+  void OPENandclosedDBFun(engine::SceneObject* DB);
+  void DialogeOpenFun(engine::SceneObject* DB);
+  void DialogeCloseFun(engine::SceneObject* DB);
 
   // --- Turn glow and pop-up alert ---
   void SetCurrentPlayerTurnFaceGlowValue(AppController::PlayerTurn CurrentPlayerTurn);
@@ -201,7 +235,13 @@ class UI_Controller : public engine::Component {
   void describeMatchFields(engine::Members& members);
   void describeDialogFields(engine::Members& members);
   void describeSoundFields(engine::Members& members);
-  void describeOperations(engine::Members& members);
+  void describeMatchOperations(engine::Members& members);
+  void describeMenuOperations(engine::Members& members);
+
+  void selectMode(AppController::GamePlayMode mode, const char* sceneName);
+  void reverseMenuCanvas();
+  void showWalletCounters();
+  void placeChipCountersAlone();
 
   void playClip(const engine::SoundClip& clip);
   void settleTwoPlayerWallet(bool IsPlayer1Winner);

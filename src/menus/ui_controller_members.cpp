@@ -1,14 +1,16 @@
+#include "menus/multi_player_bet_selection_script.h"
+#include "menus/single_bet_selection_script.h"
 #include "menus/ui_controller.h"
 
 // Every field by its scene name, in declared order, for the scene builders and scripts. The
-// three references to the bet screens' and the adverts' components join this list together
-// with those classes.
+// reference to the adverts' component joins this list together with that class.
 void UI_Controller::describe(engine::Members& members) {
   describeMenuFields(members);
   describeMatchFields(members);
   describeDialogFields(members);
   describeSoundFields(members);
-  describeOperations(members);
+  describeMatchOperations(members);
+  describeMenuOperations(members);
 }
 
 void UI_Controller::describeMenuFields(engine::Members& members) {
@@ -36,6 +38,7 @@ void UI_Controller::describeMenuFields(engine::Members& members) {
       .field("Player1Total_CoinsChipsCount_Text", Player1Total_CoinsChipsCount_Text)
       .field("InputNameText_Player1", InputNameText_Player1)
       .field("selecteAvatarSPModeKey", selecteAvatarSPModeKey)
+      .field("singleBetSelectionController", singleBetSelectionController)
       .field("Avatar2Sprites", Avatar2Sprites)
       .field("RobotAvatar2Sprites", RobotAvatar2Sprites)
       .field("BetSelectionObjArr", BetSelectionObjArr)
@@ -47,6 +50,7 @@ void UI_Controller::describeMenuFields(engine::Members& members) {
       .field("Player2Total_PowerUpChipsCount_Text", Player2Total_PowerUpChipsCount_Text)
       .field("Player2Total_CoinsChipsCount_Text", Player2Total_CoinsChipsCount_Text)
       .field("InputNameText_Player2", InputNameText_Player2)
+      .field("multiPlayerBetSelectionScript", multiPlayerBetSelectionScript)
       .field("selecteAvatarPlayer1MP_ModeKey", selecteAvatarPlayer1MP_ModeKey)
       .field("selecteAvatarPlayer2MP_ModeKey", selecteAvatarPlayer2MP_ModeKey)
       .field("selecteAvatarPlayer1VC_ModeKey", selecteAvatarPlayer1VC_ModeKey)
@@ -128,11 +132,12 @@ void UI_Controller::describeSoundFields(engine::Members& members) {
       .field("VedioNotAvaibletext", VedioNotAvaibletext)
       .field("VedioNotAvaibletext2", VedioNotAvaibletext2)
       .field("isSecondTimeGameRunning", isSecondTimeGameRunning)
-      .field("ISChipEarned", ISChipEarned);
+      .field("ISChipEarned", ISChipEarned)
+      .field("modeChosen", modeChosen);
 }
 
 // The operations without arguments, for delayed calls, animation events and scripts.
-void UI_Controller::describeOperations(engine::Members& members) {
+void UI_Controller::describeMatchOperations(engine::Members& members) {
   members
       .operation("SetPlayerBoard_WRT_ModeSelection", this,
                  &UI_Controller::SetPlayerBoard_WRT_ModeSelection)
@@ -152,4 +157,26 @@ void UI_Controller::describeOperations(engine::Members& members) {
       .operation("RoundUpSoundclipFun", this, &UI_Controller::RoundUpSoundclipFun)
       .operation("SetVsComputerInputNameActive", this, &UI_Controller::SetVsComputerInputNameActive)
       .operation("SurrenderGame", this, &UI_Controller::SurrenderGame);
+}
+
+void UI_Controller::describeMenuOperations(engine::Members& members) {
+  members.operation("SinglePlayerSelection", this, &UI_Controller::SinglePlayerSelection)
+      .operation("TwoPlayerSelection", this, &UI_Controller::TwoPlayerSelection)
+      .operation("VsComputerSelection", this, &UI_Controller::VsComputerSelection)
+      .operation("LoadGamePlayScene", this, &UI_Controller::LoadGamePlayScene)
+      .operation("DelayLoadGamePlay", this, &UI_Controller::DelayLoadGamePlay)
+      .operation("Player1_AvatarSelection", this, &UI_Controller::Player1_AvatarSelection)
+      .operation("Player2_AvatarSelection", this, &UI_Controller::Player2_AvatarSelection)
+      .operation("RoboAvatarSelection", this, &UI_Controller::RoboAvatarSelection)
+      .operation("SetPlayer1_NameValue_OnValueType", this,
+                 &UI_Controller::SetPlayer1_NameValue_OnValueType)
+      .operation("SetPlayer2_NameValue_OnValueType", this,
+                 &UI_Controller::SetPlayer2_NameValue_OnValueType)
+      .operation("ShowPrefsValueSinglePlayerMode_BetArea", this,
+                 &UI_Controller::ShowPrefsValueSinglePlayerMode_BetArea)
+      .operation("ShowPrefsValueMultiPlayerMode_BetArea", this,
+                 &UI_Controller::ShowPrefsValueMultiPlayerMode_BetArea)
+      .operation("AvatarPrefValueSetShowOFf_TwoPlayer", this,
+                 &UI_Controller::AvatarPrefValueSetShowOFf_TwoPlayer)
+      .operation("CheckPowerDiceSerivce", this, &UI_Controller::CheckPowerDiceSerivce);
 }

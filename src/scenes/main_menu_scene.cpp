@@ -1,0 +1,226 @@
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "art/menu_pictures.h"
+#include "art/sound_clips.h"
+#include "engine/animator.h"
+#include "engine/runtime.h"
+#include "engine/sound_source.h"
+#include "engine/ui/button.h"
+#include "menus/ui_controller.h"
+#include "presentation/audio_settings.h"
+#include "presentation/check_instance.h"
+#include "presentation/music.h"
+#include "presentation/privacy_script.h"
+#include "presentation/rate_us.h"
+#include "presentation/setting_dialoge.h"
+#include "presentation/sound_player.h"
+#include "presentation/sound_volume.h"
+#include "scenes/menu_frame.h"
+#include "scenes/menu_scenes.h"
+#include "scenes/menu_widgets.h"
+
+namespace scenes {
+
+namespace {
+
+using namespace menu;
+
+constexpr const char* kMenuContent = "MenuContent";
+constexpr double kMenuOutSeconds = 0.4;
+constexpr float kMenuOutScale = 0.85f;
+
+constexpr Place kTitle{kTop, kCentre, {0.0f, -300.0f}, {820.0f, 240.0f}};
+constexpr Vec2 kModeButtonSize{660.0f, 140.0f};
+constexpr std::array<float, 3> kModeButtonYs{180.0f, 0.0f, -180.0f};
+
+// The row along the bottom edge: settings, volume, rating, privacy.
+constexpr float kBottomRowY = 160.0f;
+constexpr std::array<float, 4> kBottomRowXs{-390.0f, -130.0f, 130.0f, 390.0f};
+constexpr Vec2 kBottomButtonSize{240.0f, 110.0f};
+
+constexpr Place kVolumePanel{kBottom, kCentre, {0.0f, 430.0f}, {900.0f, 300.0f}};
+constexpr float kVolumeCaptionX = -300.0f;
+constexpr float kVolumeSliderX = 80.0f;
+constexpr Vec2 kVolumeCaptionSize{240.0f, 80.0f};
+constexpr Vec2 kVolumeSliderSize{500.0f, 60.0f};
+constexpr std::array<float, 2> kVolumeRowYs{60.0f, -60.0f};
+constexpr Vec2 kVolumeRange{0.0f, 1.0f};
+
+constexpr Vec2 kSettingsSize{860.0f, 760.0f};
+constexpr Vec2 kCornerButtonSize{90.0f, 90.0f};
+constexpr Vec2 kCornerButtonInset{-30.0f, -30.0f};
+constexpr Vec2 kDialogButtonSize{360.0f, 110.0f};
+constexpr float kDialogButtonY = -270.0f;
+
+constexpr Vec2 kRatingSize{860.0f, 620.0f};
+constexpr Vec2 kRatingLineSize{760.0f, 160.0f};
+constexpr float kRatingButtonX = 200.0f;
+
+// --- Music and sound effects, the main menu's copies -------------------------------------
+
+void buildAudio(engine::Runtime& runtime) {
+  engine::SceneObject& music = runtime.createObject(std::string(audio_settings::kMusicObjectName));
+  auto& theme = music.add<engine::SoundSource>();
+  theme.clip = art::musicLoop();
+  theme.loop = true;
+  theme.playOnAwake = true;
+  music.add<Music>().IsMainMenue = true;
+  music.add<CheckInstance>();
+
+  engine::SceneObject& effects =
+      runtime.createObject(std::string(audio_settings::kSoundObjectName));
+  effects.add<engine::SoundSource>();
+  effects.add<SoundPlayer>().IsMainMenue = true;
+}
+
+// --- The menu itself ----------------------------------------------------------------------
+
+// While the next screen loads, the menu shrinks back.
+void addMenuOutAnimation(SceneObject& canvas) {
+  engine::AnimationClip clip;
+  clip.name = "MenuOut";
+  clip.length = kMenuOutSeconds;
+  clip.pose = [](SceneObject& animated, double time) {
+    auto progress = static_cast<float>(std::min(time / kMenuOutSeconds, 1.0));
+    float scale = 1.0f + (kMenuOutScale - 1.0f) * progress;
+    if (SceneObject* content = animated.findChild(kMenuContent)) {
+      content->setLocalScale({scale, scale, 1.0f});
+    }
+  };
+  canvas.add<engine::Animator>().states = {{UI_Controller::kReverceBackFlag, std::move(clip)}};
+}
+
+void buildModes(UI_Controller& ui, SceneObject& content) {
+  const art::MenuPictures& pictures = art::menuPictures();
+  SceneObject& title = uiObject(content, "Title", kTitle);
+  addImage(title, pictures.titleBanner);
+  addLabel(title, "FARKLE", kTitleFont * 2).bold = true;
+  button(content, "SinglePlayerSelection", centred(0.0f, kModeButtonYs[0], kModeButtonSize),
+         pictures.modeButton, "SINGLE PLAYER", [&ui] { ui.SinglePlayerSelection(); });
+  button(content, "TwoPlayerSelection", centred(0.0f, kModeButtonYs[1], kModeButtonSize),
+         pictures.modeButton, "TWO PLAYERS", [&ui] { ui.TwoPlayerSelection(); });
+  button(content, "VsComputerSelection", centred(0.0f, kModeButtonYs[2], kModeButtonSize),
+         pictures.modeButton, "VS COMPUTER", [&ui] { ui.VsComputerSelection(); });
+}
+
+Place bottomRow(std::size_t slot) {
+  return centreAt(kBottom, {kBottomRowXs[slot], kBottomRowY}, kBottomButtonSize);
+}
+
+// --- Volumes ------------------------------------------------------------------------------
+
+struct VolumeSliders {
+  engine::Slider* music;
+  engine::Slider* sound;
+};
+
+template <class Panel>
+VolumeSliders addVolumeSliders(SceneObject& parent, Panel& panel, std::array<const char*, 2> names,
+                               void (Panel::*onMusic)(), void (Panel::*onSound)()) {
+  std::array<const char*, 2> captions{"MUSIC", "SOUND"};
+  std::array<void (Panel::*)(), 2> handlers{onMusic, onSound};
+  std::array<engine::Slider*, 2> made{};
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    label(parent, "Caption", centred(kVolumeCaptionX, kVolumeRowYs[i], kVolumeCaptionSize),
+          captions[i], kBodyFont);
+    auto handler = handlers[i];
+    made[i] = &slider(parent, names[i], centred(kVolumeSliderX, kVolumeRowYs[i], kVolumeSliderSize),
+                      kVolumeRange, [&panel, handler](float) { (panel.*handler)(); });
+  }
+  return {made[0], made[1]};
+}
+
+SceneObject& buildVolumePanel(SceneObject& canvas) {
+  SceneObject& panel = uiObject(canvas, "VolumePanel", kVolumePanel);
+  addImage(panel, art::menuPictures().dialogPanel);
+  auto& volumes = panel.add<SoundVolume>();
+  VolumeSliders sliders = addVolumeSliders(panel, volumes, {"MusicOff", "SoundOff"},
+                                           &SoundVolume::MusicOff, &SoundVolume::SoundOff);
+  volumes.MusicSlider = sliders.music;
+  volumes.SoundSlider = sliders.sound;
+  panel.setActive(false);
+  return panel;
+}
+
+SceneObject& buildSettings(UI_Controller& ui, SceneObject& layer) {
+  const art::MenuPictures& pictures = art::menuPictures();
+  SceneObject& dialog = addDialog(layer, "SettingDB", kSettingsSize, "SETTINGS");
+  SceneObject& content = contentOf(dialog);
+  auto& settings = dialog.add<SettingDialoge>();
+  settings.SettingDB = &dialog;
+  VolumeSliders sliders = addVolumeSliders(
+      content, settings, {"MusicVolumSettingFun", "SoundVolumSettingFun"},
+      &SettingDialoge::MusicVolumSettingFun, &SettingDialoge::SoundVolumSettingFun);
+  settings.MusicSlider = sliders.music;
+  settings.SoundSlider = sliders.sound;
+  button(content, "DialogeCloseFun:SettingDB", at(kTopRight, kCornerButtonInset, kCornerButtonSize),
+         pictures.roundButton, "X", [&ui, &dialog] { ui.DialogeCloseFun(&dialog); });
+  button(content, "ClosedDb_AndSetColorValueIntolist",
+         centred(0.0f, kDialogButtonY, kDialogButtonSize), pictures.startButton, "DONE",
+         [&settings] { settings.ClosedDb_AndSetColorValueIntolist(); });
+  return dialog;
+}
+
+SceneObject& buildRating(UI_Controller& ui, SceneObject& layer) {
+  const art::MenuPictures& pictures = art::menuPictures();
+  SceneObject& dialog = addDialog(layer, "RateUsDialoge", kRatingSize, "RATE US");
+  SceneObject& content = contentOf(dialog);
+  auto& rating = dialog.add<RateUs>();
+  rating.mypanel = &dialog;
+  ui.RateUsDialoge = &dialog;
+  label(content, "Message", centred(0.0f, 0.0f, kRatingLineSize),
+        "ENJOYING THE GAME?\nTELL OTHERS IN THE STORE", kBodyFont);
+  button(content, "Clicked", centred(-kRatingButtonX, kDialogButtonY, kDialogButtonSize),
+         pictures.startButton, "RATE NOW", [&rating] { rating.Clicked(); });
+  button(content, "CloseDB", centred(kRatingButtonX, kDialogButtonY, kDialogButtonSize),
+         pictures.smallButton, "LATER", [&rating] { rating.CloseDB(); });
+  return dialog;
+}
+
+struct MenuPanels {
+  SceneObject* settings;
+  SceneObject* volumes;
+  SceneObject* rating;
+};
+
+// The privacy link carries its own component, so its click is bound once that exists.
+void buildBottomRow(UI_Controller& ui, SceneObject& row, MenuPanels panels) {
+  const engine::Picture& picture = art::menuPictures().smallButton;
+  button(row, "DialogeOpenFun:SettingDB", bottomRow(0), picture, "SETTINGS",
+         [&ui, panels] { ui.DialogeOpenFun(panels.settings); });
+  button(row, "OPENandclosedDBFun:VolumePanel", bottomRow(1), picture, "VOLUME",
+         [&ui, panels] { ui.OPENandclosedDBFun(panels.volumes); });
+  button(row, "DialogeOpenFun:RateUsDialoge", bottomRow(2), picture, "RATE US",
+         [&ui, panels] { ui.DialogeOpenFun(panels.rating); });
+  SceneObject& link = button(row, "OpenPrivacyPilcyLink", bottomRow(3), picture, "PRIVACY", {});
+  auto& privacy = link.add<privacyScript>();
+  link.get<engine::Button>()->onClick.push_back([&privacy] { privacy.OpenPrivacyPilcyLink(); });
+}
+
+}  // namespace
+
+// The controller comes first on the canvas, so its binding names the canvas; the dialogs' layer
+// comes last, so they draw over everything.
+void buildMainMenu(engine::Runtime& runtime) {
+  buildAudio(runtime);
+  engine::Camera& camera = addCamera(runtime);
+  SceneObject& canvas = addCanvas(runtime, "canvesObj");
+  UI_Controller& ui = addController(canvas, "UI_Controller");
+  ui.IsMainScreen = true;
+  ui.IsModeSelectionScreen = true;
+  ui.canvesObj = &canvas;
+  addMenuOutAnimation(canvas);
+
+  buildModes(ui, filling(canvas, kMenuContent));
+  SceneObject& row = filling(canvas, "BottomRow");
+  SceneObject& volumes = buildVolumePanel(canvas);
+  SceneObject& dialogs = filling(canvas, "Dialogs");
+  SceneObject& settings = buildSettings(ui, dialogs);
+  SceneObject& rating = buildRating(ui, dialogs);
+  buildBottomRow(ui, row, {&settings, &volumes, &rating});
+  addScreenFitting(runtime, camera, canvas);
+}
+
+}  // namespace scenes

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/assets.h"
+#include "scenes/menu_widgets.h"
+
+namespace engine {
+class Image;
+}  // namespace engine
+
+class UI_Controller;
+
+// The parts the two bet screens share: the way back and the title, the player's avatar with
+// its button, the wallet counters, the power-dice option, the goal and bet buttons, and the
+// top-up dialog's frame.
+namespace scenes::menu {
+
+// The way back to the main menu, and the screen's title.
+void addTopBar(UI_Controller& ui, SceneObject& canvas, std::string title);
+
+// The avatar lists and the power-dice option's pictures the controller shows.
+void bindPlayerPictures(UI_Controller& ui);
+
+// An avatar, shown at its own size, with the first picture of its list until the controller
+// shows the stored one.
+engine::Image& addAvatar(SceneObject& parent, std::string name, Place place,
+                         const engine::Picture& first);
+
+// A wallet counter: the icon and the number, whose child 0 carries the burst a payout plays.
+struct Counter {
+  SceneObject* group;
+  engine::TextLabel* number;
+};
+Counter addCounter(SceneObject& parent, std::string groupName, std::string numberName, Place place,
+                   engine::Picture icon);
+
+// The power-dice option: its caption and the On and Off buttons, bound to the controller.
+void addPowerDiceOption(UI_Controller& ui, SceneObject& parent, Place place);
+
+// A goal or bet button: one label per number at the given x offsets, children 0 onwards, each
+// reading 0 until the screen writes its table, then the selection marker as the last child,
+// hidden. The labels are appended to `labels`.
+SceneObject& addChoiceButton(SceneObject& parent, std::string name, Place place,
+                             const std::vector<float>& numberXs,
+                             std::vector<engine::TextLabel*>& labels,
+                             std::function<void()> onClick);
+
+// The top-up dialog's frame, which the start button opens when the wallet is short; its pages
+// come with the rewarded videos. Bound to the controller as the dialog it closes with the
+// earned pop-up.
+SceneObject& addTopUpDialog(UI_Controller& ui, SceneObject& canvas);
+
+}  // namespace scenes::menu

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/assets.h"
+#include "engine/math.h"
+#include "engine/scene_object.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text_label.h"
+
+namespace engine {
+class Image;
+}  // namespace engine
+
+// The building blocks of the menu scenes, in canvas units of the 1080 x 1920 portrait, y up.
+namespace scenes::menu {
+
+using engine::SceneObject;
+using engine::Vec2;
+
+inline constexpr Vec2 kCentre{0.5f, 0.5f};
+inline constexpr Vec2 kTop{0.5f, 1.0f};
+inline constexpr Vec2 kBottom{0.5f, 0.0f};
+inline constexpr Vec2 kTopLeft{0.0f, 1.0f};
+inline constexpr Vec2 kTopRight{1.0f, 1.0f};
+
+inline constexpr float kTitleFont = 72.0f;
+inline constexpr float kLargeFont = 56.0f;
+inline constexpr float kBodyFont = 44.0f;
+inline constexpr float kSmallFont = 32.0f;
+
+// Where an object sits in its parent: the point of the parent it hangs from, its own point that
+// hangs there, its offset from there, and its size.
+struct Place {
+  Vec2 anchor;
+  Vec2 pivot;
+  Vec2 offset;
+  Vec2 size;
+};
+
+// Hung by its centre from the parent's centre.
+Place centred(float x, float y, Vec2 size);
+// Hung by the same point of itself as of the parent (its top from the parent's top, ...).
+Place at(Vec2 anchor, Vec2 offset, Vec2 size);
+// Hung by its centre from a point of the parent.
+Place centreAt(Vec2 anchor, Vec2 offset, Vec2 size);
+
+SceneObject& uiObject(SceneObject& parent, std::string name, Place place);
+// Stretched over the whole of its parent.
+SceneObject& filling(SceneObject& parent, std::string name);
+
+engine::Image& addImage(SceneObject& object, engine::Picture picture);
+engine::TextLabel& addLabel(SceneObject& object, std::string text, float fontSize);
+engine::Image& image(SceneObject& parent, std::string name, Place place, engine::Picture picture);
+engine::TextLabel& label(SceneObject& parent, std::string name, Place place, std::string text,
+                         float fontSize);
+
+// A pressable picture that swells under the pointer; a caption, where given, is its one child.
+SceneObject& button(SceneObject& parent, std::string name, Place place, engine::Picture picture,
+                    std::string caption, std::function<void()> onClick);
+
+// A slider on a track, running its handler at every change of its value.
+engine::Slider& slider(SceneObject& parent, std::string name, Place place, Vec2 range,
+                       std::function<void(float)> onChange);
+
+// A one-line name field: its text shows in the label on child 0 (child 1 is the hint shown
+// while it is empty), and every change runs the handler after the label shows the new text.
+engine::TextLabel& nameInput(SceneObject& parent, std::string name, std::string labelName,
+                             Place place, std::function<void()> onChange);
+
+}  // namespace scenes::menu
