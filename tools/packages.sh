@@ -3,7 +3,7 @@
 
 FARKLE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libsqlite3-dev libfmt-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core)
-FARKLE_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
+FARKLE_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick)
 
 farkle_missing_packages() {
   local package

@@ -10,18 +10,26 @@
 
 namespace {
 
-// Unsets an environment variable for the test's length.
-class Unset {
+// Unsets an environment variable, or sets it to a value, for the test's length.
+class ScopedVariable {
  public:
-  explicit Unset(const char* name) : name_(name) {
-    if (const char* value = std::getenv(name)) saved_ = value;
-    unsetenv(name);
+  explicit ScopedVariable(const char* name, const char* value = nullptr) : name_(name) {
+    if (const char* before = std::getenv(name)) saved_ = before;
+    if (value != nullptr) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
   }
-  ~Unset() {
-    if (saved_) setenv(name_, saved_->c_str(), 1);
+  ~ScopedVariable() {
+    if (saved_) {
+      setenv(name_, saved_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
   }
-  Unset(const Unset&) = delete;
-  Unset& operator=(const Unset&) = delete;
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
 
  private:
   const char* name_;
@@ -37,9 +45,9 @@ int runCapturingErrors(engine::Runtime& runtime, const DesktopOptions& options,
 }
 
 TEST(SdlDesktop, WithoutADisplaySaysSoInOneLineAndFails) {
-  Unset display("DISPLAY");
-  Unset wayland("WAYLAND_DISPLAY");
-  Unset driver("SDL_VIDEODRIVER");
+  ScopedVariable display("DISPLAY");
+  ScopedVariable wayland("WAYLAND_DISPLAY");
+  ScopedVariable driver("SDL_VIDEODRIVER");
   engine::Runtime runtime;
   runtime.registerScene("Table", [](engine::Runtime&) {});
   std::string errors;
@@ -54,6 +62,21 @@ TEST(SdlDesktop, AnUnknownFirstSceneIsRefusedBeforeAnyWindowOpens) {
   std::string errors;
   EXPECT_EQ(runCapturingErrors(runtime, {540, 960, false, "Nowhere"}, errors), 1);
   EXPECT_NE(errors.find("Nowhere"), std::string::npos) << errors;
+}
+
+// What the environment asks for (see desktop.h) is checked before any window opens.
+TEST(SdlDesktop, TheEnvironmentChoosesTheFirstSceneAndTheSeed) {
+  engine::Runtime runtime;
+  runtime.registerScene("Table", [](engine::Runtime&) {});
+  std::string errors;
+  {
+    ScopedVariable scene("FARKLE_FIRST_SCENE", "Nowhere");
+    EXPECT_EQ(runCapturingErrors(runtime, {540, 960, false, "Table"}, errors), 1);
+    EXPECT_NE(errors.find("no scene named Nowhere"), std::string::npos) << errors;
+  }
+  ScopedVariable seed("FARKLE_SEED", "12x");
+  EXPECT_EQ(runCapturingErrors(runtime, {540, 960, false, "Table"}, errors), 1);
+  EXPECT_EQ(errors, "farkle: FARKLE_SEED must be a whole number, not \"12x\"\n");
 }
 
 }  // namespace

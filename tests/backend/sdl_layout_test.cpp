@@ -73,6 +73,24 @@ TEST(SdlLayout, ChildrenSitInTheirParentScaledAboutItsPivot) {
   expectRect(elementOf(elements, screen.canvas)->rect, {0, 0, 200, 400});
 }
 
+// The game slides panels and scrolls columns with the local position, y up, in the parent's units.
+TEST(SdlLayout, TheLocalPositionMovesAnObjectOnFromItsLayout) {
+  SmallScreen screen;
+  engine::SceneObject& column = screen.uiObject(screen.canvas, "P1Column", {40, 40});
+  column.setLocalPosition({10, 20, 0});
+  engine::SceneObject& panel = screen.uiObject(screen.canvas, "Panel", {40, 40});
+  panel.setLocalScale({0.5f, 0.5f, 1.0f});
+  engine::SceneObject& field = screen.uiObject(panel, "Field", {10, 10});
+  field.setLocalPosition({20, 0, 0});
+  engine::SceneObject& filler = column.addChild("Filler");  // no layout rectangle of its own
+  filler.setLocalPosition({0, -5, 0});
+
+  std::vector<UiElement> elements = layoutUi(screen.runtime);
+  expectRect(elementOf(elements, column)->rect, {60 + 20, 160 - 40, 80, 80});
+  expectRect(elementOf(elements, field)->rect, {95 + 20, 195, 10, 10});  // half the pixels
+  expectRect(elementOf(elements, filler)->rect, {80, 120 + 10, 80, 80});
+}
+
 TEST(SdlLayout, ListsActiveObjectsCanvasBySortOrderAndDimsUnpressableButtons) {
   SmallScreen screen;
   screen.canvas.get<engine::Canvas>()->sortOrder = 1;

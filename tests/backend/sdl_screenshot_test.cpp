@@ -4,8 +4,10 @@
 #include <iterator>
 #include <vector>
 
+#include "backend/sdl/desktop.h"
 #include "backend/sdl/screenshot.h"
 #include "backend/sdl_fixtures.h"
+#include "backend/sdl_pixels.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -17,25 +19,11 @@ namespace {
 using fixtures::SmallScreen;
 using fixtures::solidPicture;
 
-struct Rgba {
-  int r, g, b, a;
-};
-
-Rgba pixelAt(const SDL_Surface& surface, int x, int y) {
-  const auto* p = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch + x * 4;
-  return {p[0], p[1], p[2], p[3]};
-}
-
-bool reddish(Rgba p) { return p.r > 200 && p.g < 60 && p.b < 60; }
-bool whitish(Rgba p) { return p.r > 200 && p.g > 200 && p.b > 200; }
-
-int countIn(const SDL_Surface& surface, int x0, int x1, int y0, int y1, bool (*test)(Rgba)) {
-  int count = 0;
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) count += test(pixelAt(surface, x, y)) ? 1 : 0;
-  }
-  return count;
-}
+using pixels::countIn;
+using pixels::pixelAt;
+using pixels::reddish;
+using pixels::Rgba;
+using pixels::whitish;
 
 // A red sprite below the middle of the world, a green box in the bottom-left corner, a greyed
 // button in the top-right one and a label, red then white, above the middle.

@@ -14,6 +14,16 @@ namespace {
 constexpr std::uint64_t kScriptSeed = 1;
 constexpr int kScriptScreenWidth = 1080;
 constexpr int kScriptScreenHeight = 1920;
+
+std::function<Status(const std::filesystem::path&)> screenshotHook(
+    engine::Runtime& runtime, const ScreenshotRenderer& screenshots) {
+  return [&runtime, screenshots](const std::filesystem::path& file) -> Status {
+    std::string error;
+    if (screenshots(runtime, file, error)) return Done{};
+    return Stop{error};
+  };
+}
+
 }  // namespace
 
 void prepareGame(engine::Runtime& runtime, std::unique_ptr<engine::SettingsStore> settings) {
@@ -25,7 +35,7 @@ void prepareGame(engine::Runtime& runtime, std::unique_ptr<engine::SettingsStore
 
 int runGameScript(const std::filesystem::path& file,
                   const std::optional<std::filesystem::path>& dataDir, std::ostream& out,
-                  std::ostream& err) {
+                  std::ostream& err, const ScreenshotRenderer& screenshots) {
   engine::Runtime runtime;
   runtime.random().reseed(kScriptSeed);
   runtime.screen() = engine::Screen{kScriptScreenWidth, kScriptScreenHeight};
@@ -34,6 +44,7 @@ int runGameScript(const std::filesystem::path& file,
               : std::make_unique<engine::MemorySettingsStore>();
   prepareGame(runtime, std::move(settings));
   ScriptRunner runner(runtime, out, err);
+  if (screenshots) runner.hooks.screenshot = screenshotHook(runtime, screenshots);
   return runner.runFile(file);
 }
 

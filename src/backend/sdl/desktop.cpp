@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
 #include <string_view>
 
 #include "backend/sdl/frame_loop.h"
@@ -16,6 +20,9 @@ namespace desktop {
 namespace {
 
 constexpr const char* kWindowTitle = "Farkle";
+constexpr const char* kSeedVariable = "FARKLE_SEED";
+constexpr const char* kFirstSceneVariable = "FARKLE_FIRST_SCENE";
+constexpr int kHalfSeedBits = 32;
 constexpr const char* kNoWindow = "cannot open a window (no display?)";
 
 // SDL is up from construction to destruction; its subsystems go with it.
@@ -106,11 +113,39 @@ bool noDisplayServer() {
 #endif
 }
 
-int run(engine::Runtime& runtime, const DesktopOptions& options) {
+std::string_view fromEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+// A fresh seed for every game unless the environment asks for a given one; false when what it
+// asks for is not a seed.
+bool seedRandom(engine::Runtime& runtime) {
+  std::string_view asked = fromEnvironment(kSeedVariable);
+  if (asked.empty()) {
+    std::random_device device;
+    runtime.random().reseed(std::uint64_t(device()) << kHalfSeedBits | device());
+    return true;
+  }
+  std::uint64_t seed = 0;
+  auto [end, failure] = std::from_chars(asked.data(), asked.data() + asked.size(), seed);
+  if (failure != std::errc() || end != asked.data() + asked.size()) {
+    fmt::print(stderr, "farkle: {} must be a whole number, not \"{}\"\n", kSeedVariable, asked);
+    return false;
+  }
+  runtime.random().reseed(seed);
+  return true;
+}
+
+int run(engine::Runtime& runtime, DesktopOptions options) {
+  if (std::string_view scene = fromEnvironment(kFirstSceneVariable); !scene.empty()) {
+    options.firstScene = scene;
+  }
   if (!runtime.hasScene(options.firstScene)) {
     fmt::print(stderr, "farkle: there is no scene named {}\n", options.firstScene);
     return 1;
   }
+  if (!seedRandom(runtime)) return 1;
 #ifdef SDL_HINT_WINDOWS_DPI_AWARENESS
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
 #endif

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace engine {
@@ -17,4 +18,15 @@ struct DesktopOptions {
 // the sound device, installs the desktop's sound output and text measurer in the runtime, loads
 // the first scene and runs the frames. Returns the process's exit status; without a display it
 // prints one line and returns 1. A missing sound device only makes the game silent.
+//
+// Each game throws other dice: the random source is seeded afresh. Two environment variables
+// serve tests and bug reports that need one game again: FARKLE_SEED=N seeds it with N, and
+// FARKLE_FIRST_SCENE=NAME starts in that scene instead of the first one (the window test starts
+// a match directly this way).
 int runDesktop(engine::Runtime& runtime, const DesktopOptions& options);
+
+// Draws the runtime's current frame at its screen size into a PNG file, with the desktop's own
+// drawing code on SDL's software renderer: it needs no window and no display server. False with
+// the reason in `error`.
+bool renderScreenshot(engine::Runtime& runtime, const std::filesystem::path& file,
+                      std::string& error);

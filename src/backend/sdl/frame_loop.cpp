@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "backend/sdl/pointer.h"
 #include "engine/animator.h"
 #include "engine/particle_effect.h"
 #include "engine/runtime.h"
@@ -39,11 +38,6 @@ bool moving(const engine::Runtime& runtime) {
   return found;
 }
 
-bool isBackKey(const SDL_KeyboardEvent& key) {
-  return key.repeat == 0 && (key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
-                             key.keysym.scancode == SDL_SCANCODE_AC_BACK);
-}
-
 }  // namespace
 
 void updateScreenSize(engine::Runtime& runtime, SDL_Renderer* renderer) {
@@ -61,8 +55,12 @@ FrameLoop::FrameLoop(engine::Runtime& runtime, SDL_Window* window, SDL_Renderer*
       window_(window),
       renderer_(renderer),
       drawing_(renderer, runtime.log()),
+      input_(runtime),
       lastFrame_(SDL_GetPerformanceCounter()),
-      maxStep_(kMaxFrameSeconds) {}
+      maxStep_(kMaxFrameSeconds) {
+  drawing_.showFocus(&input_.focus());
+  resized();
+}
 
 void FrameLoop::run() {
   SDL_Event event;
@@ -71,6 +69,7 @@ void FrameLoop::run() {
     if (closed_) return;
     runtime_.frame(std::min(secondsSinceLastFrame(), maxStep_));
     if (runtime_.application().quitRequested()) return;
+    input_.afterFrame();
     applyScreenSleep();
     drawing_.draw(runtime_);
     SDL_RenderPresent(renderer_);
@@ -97,40 +96,21 @@ double FrameLoop::waitSeconds() const {
 }
 
 void FrameLoop::handle(const SDL_Event& event) {
-  switch (event.type) {
-    case SDL_QUIT:
-      closed_ = true;
-      break;
-    case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateScreenSize(runtime_, renderer_);
-      break;
-    case SDL_KEYDOWN:
-      if (isBackKey(event.key)) runtime_.input().pressBack();
-      break;
-    case SDL_MOUSEBUTTONUP:
-      // Touches arrive as finger events; SDL's mouse copies of them are ignored.
-      if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-        releaseAtWindowPoint(event.button.x, event.button.y);
-      }
-      break;
-    case SDL_FINGERUP:
-      releasePointer(runtime_, {event.tfinger.x * float(runtime_.screen().width),
-                                event.tfinger.y * float(runtime_.screen().height)});
-      break;
-    default:
-      break;
+  if (event.type == SDL_QUIT) {
+    closed_ = true;
+  } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    resized();
+  } else {
+    input_.handle(event);
   }
 }
 
-// Window coordinates are points; on a high-density display the drawing has more pixels.
-void FrameLoop::releaseAtWindowPoint(int x, int y) {
+void FrameLoop::resized() {
+  updateScreenSize(runtime_, renderer_);
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window_, &width, &height);
-  if (width <= 0 || height <= 0) return;
-  float scaleX = float(runtime_.screen().width) / float(width);
-  float scaleY = float(runtime_.screen().height) / float(height);
-  releasePointer(runtime_, {float(x) * scaleX, float(y) * scaleY});
+  input_.setWindowSize(width, height);
 }
 
 void FrameLoop::applyScreenSleep() {

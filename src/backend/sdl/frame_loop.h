@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "backend/sdl/desktop_input.h"
 #include "backend/sdl/sdl_renderer.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ class FrameLoop {
 
  private:
   void handle(const SDL_Event& event);
-  void releaseAtWindowPoint(int x, int y);
+  void resized();
   void applyScreenSleep();
   double secondsSinceLastFrame();
   // How long to wait for input before the next frame.
@@ -29,6 +30,7 @@ class FrameLoop {
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   SdlRenderer drawing_;
+  DesktopInput input_;
   Uint64 lastFrame_;
   // Real time that may pass into one frame: more only after a planned wait.
   double maxStep_;

@@ -1,15 +1,36 @@
 #include "backend/sdl/picture_textures.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace desktop {
 
 namespace {
+
 constexpr int kBytesPerPixel = 4;
+constexpr int kDiscPixels = 64;
+constexpr float kOpaque = 255.0f;
+
+// White with the alpha of how much of each pixel the disc covers, one pixel of soft edge.
+engine::PictureData discPicture() {
+  engine::PictureData disc{"disc", kDiscPixels, kDiscPixels, {}};
+  const float radius = kDiscPixels / 2.0f;
+  for (int y = 0; y < kDiscPixels; ++y) {
+    for (int x = 0; x < kDiscPixels; ++x) {
+      float distance = std::hypot(float(x) + 0.5f - radius, float(y) + 0.5f - radius);
+      float cover = std::clamp(radius - distance, 0.0f, 1.0f);
+      disc.pixels.push_back(0xFFFFFF00U | static_cast<std::uint32_t>(std::lround(cover * kOpaque)));
+    }
+  }
+  return disc;
+}
+
 }  // namespace
 
 PictureTextures::PictureTextures(SDL_Renderer* renderer) : renderer_(renderer) {
   white_ = upload(engine::PictureData{"white", 1, 1, {0xFFFFFFFFU}});
+  disc_ = upload(discPicture());
 }
 
 TexturePtr PictureTextures::upload(const engine::PictureData& picture) const {

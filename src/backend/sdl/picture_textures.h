@@ -15,6 +15,8 @@ class PictureTextures {
   explicit PictureTextures(SDL_Renderer* renderer);
   // The picture's texture; a plain white pixel for no picture, to draw filled boxes.
   SDL_Texture* get(const engine::Picture& picture);
+  // A white disc with a soft edge, for the parts of widgets the scene gives no picture.
+  SDL_Texture* disc() const { return disc_.get(); }
   // Drops textures of pictures that are gone.
   void prune();
 
@@ -27,6 +29,7 @@ class PictureTextures {
 
   SDL_Renderer* renderer_;
   TexturePtr white_;
+  TexturePtr disc_;
   std::map<const engine::PictureData*, Entry> textures_;
 };
 

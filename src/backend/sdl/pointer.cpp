@@ -10,6 +10,9 @@
 #include "engine/runtime.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text_input.h"
 
 namespace desktop {
 
@@ -42,15 +45,46 @@ int drawOrder(const engine::SceneObject& object) {
   return sprite != nullptr ? sprite->order : 0;
 }
 
-}  // namespace
+template <class T>
+bool enabledOn(const engine::SceneObject& object) {
+  const auto* component = object.get<T>();
+  return component != nullptr && component->enabled();
+}
 
-engine::Button* buttonAt(const engine::Runtime& runtime, ScreenPoint at) {
-  std::vector<UiElement> elements = layoutUi(runtime);
-  for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
-    auto* button = element->object->get<engine::Button>();
-    if (button != nullptr && button->enabled() && element->rect.contains(at)) return button;
+bool catchesPointer(const engine::SceneObject& object) {
+  return enabledOn<engine::Image>(object) || isWidget(object);
+}
+
+// The object itself or the nearest parent that is a widget.
+engine::SceneObject* widgetAbove(engine::SceneObject& object) {
+  for (engine::SceneObject* up = &object; up != nullptr; up = up->parent()) {
+    if (isWidget(*up)) return up;
   }
   return nullptr;
+}
+
+}  // namespace
+
+bool isWidget(const engine::SceneObject& object) {
+  return enabledOn<engine::Button>(object) || enabledOn<engine::Slider>(object) ||
+         enabledOn<engine::TextInput>(object);
+}
+
+UiTarget uiTargetAt(const engine::Runtime& runtime, ScreenPoint at) {
+  std::vector<UiElement> elements = layoutUi(runtime);
+  for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
+    if (element->rect.contains(at) && catchesPointer(*element->object)) {
+      return {true, widgetAbove(*element->object)};
+    }
+  }
+  return {};
+}
+
+ScreenRect widgetRect(const engine::Runtime& runtime, const engine::SceneObject& widget) {
+  for (const UiElement& element : layoutUi(runtime)) {
+    if (element.object == &widget) return element.rect;
+  }
+  return {};
 }
 
 engine::SceneObject* colliderAt(const engine::Runtime& runtime, ScreenPoint at) {
@@ -67,14 +101,6 @@ engine::SceneObject* colliderAt(const engine::Runtime& runtime, ScreenPoint at) 
     if (topmost == nullptr || drawOrder(object) >= drawOrder(*topmost)) topmost = &object;
   });
   return topmost;
-}
-
-void releasePointer(engine::Runtime& runtime, ScreenPoint at) {
-  if (engine::Button* button = buttonAt(runtime, at)) {
-    button->press();
-    return;
-  }
-  if (engine::SceneObject* object = colliderAt(runtime, at)) runtime.pointerRelease(*object);
 }
 
 }  // namespace desktop

@@ -3,22 +3,30 @@
 #include "backend/sdl/screen_space.h"
 
 namespace engine {
-class Button;
 class Runtime;
 class SceneObject;
 }  // namespace engine
 
 namespace desktop {
 
-// The button drawn topmost under the point, if any.
-engine::Button* buttonAt(const engine::Runtime& runtime, ScreenPoint at);
+// What the pointer is over in the user interface. Pictures and widgets (buttons, sliders, text
+// inputs) catch the pointer, so a dialog's panel keeps a press from reaching the buttons or the
+// world below it; a press on a widget's picture or caption goes to the widget.
+struct UiTarget {
+  bool overUi = false;                    // something of the interface caught the pointer
+  engine::SceneObject* widget = nullptr;  // the widget that takes it, if any
+};
+
+UiTarget uiTargetAt(const engine::Runtime& runtime, ScreenPoint at);
+
+// The widget's rectangle as drawn now; empty when it is not drawn.
+ScreenRect widgetRect(const engine::Runtime& runtime, const engine::SceneObject& widget);
+
+// Whether the object carries an enabled button, slider or text input.
+bool isWidget(const engine::SceneObject& object);
 
 // The world object under the point whose enabled collider is drawn topmost (highest sprite
 // order, then latest in the scene), if any.
 engine::SceneObject* colliderAt(const engine::Runtime& runtime, ScreenPoint at);
-
-// A pointer let go at a point: a button there is pressed; otherwise the world object there
-// receives the release. The user interface lies over the world, so a button takes the release.
-void releasePointer(engine::Runtime& runtime, ScreenPoint at);
 
 }  // namespace desktop

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "backend/sdl/desktop.h"
 #include "backend/sdl/png_writer.h"
 #include "backend/sdl/sdl_renderer.h"
 #include "engine/runtime.h"
@@ -29,7 +30,7 @@ RgbaImage imageOf(const SDL_Surface& surface) {
 
 }  // namespace
 
-SurfacePtr renderToSurface(engine::Runtime& runtime, std::string& error) {
+SurfacePtr renderToSurface(engine::Runtime& runtime, std::string& error, const UiFocus* focus) {
   const engine::Screen& screen = runtime.screen();
   if (screen.width <= 0 || screen.height <= 0) {
     error = fmt::format("cannot draw a {}x{} screen", screen.width, screen.height);
@@ -45,6 +46,7 @@ SurfacePtr renderToSurface(engine::Runtime& runtime, std::string& error) {
   {
     // The drawing's textures belong to the renderer and go before it.
     SdlRenderer drawing(renderer.get(), runtime.log());
+    drawing.showFocus(focus);
     drawing.draw(runtime);
     SDL_RenderPresent(renderer.get());
   }

@@ -1,22 +1,21 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "backend/sdl/sdl_handles.h"
+#include "backend/sdl/ui_focus.h"
 
 namespace engine {
 class Runtime;
 }
 
 // Screenshots draw the current frame at the runtime's screen size with the desktop's own
-// drawing code on SDL's software renderer, so they need no window and no display server.
+// drawing code on SDL's software renderer, so they need no window and no display server. The
+// PNG file comes from renderScreenshot (desktop.h).
 
 namespace desktop {
-// The frame as an RGBA32 surface (bytes R, G, B, A); null with the reason in `error`.
-SurfacePtr renderToSurface(engine::Runtime& runtime, std::string& error);
+// The frame as an RGBA32 surface (bytes R, G, B, A), showing the input's focus where given;
+// null with the reason in `error`.
+SurfacePtr renderToSurface(engine::Runtime& runtime, std::string& error,
+                           const UiFocus* focus = nullptr);
 }  // namespace desktop
-
-// The frame as a PNG file; false with the reason in `error`.
-bool renderScreenshot(engine::Runtime& runtime, const std::filesystem::path& file,
-                      std::string& error);

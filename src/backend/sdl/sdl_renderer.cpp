@@ -8,6 +8,7 @@
 #include "engine/particle_effect.h"
 #include "engine/runtime.h"
 #include "engine/sprite_renderer.h"
+#include "engine/ui/text_label.h"
 
 namespace desktop {
 
@@ -47,16 +48,20 @@ void SdlRenderer::clear(const engine::Runtime& runtime) {
 }
 
 void SdlRenderer::drawWorld(const engine::Runtime& runtime, const WorldView& view) {
-  for (const engine::SpriteRenderer* sprite : spritesInDrawOrder(runtime)) {
-    drawSprite(*sprite, view);
-  }
-  runtime.forEachObject([&](engine::SceneObject& object) {
-    const auto* effect = object.get<engine::ParticleEffect>();
-    if (effect != nullptr && effect->isPlaying() && object.activeInHierarchy() &&
-        !underCanvas(object)) {
-      drawParticles(*effect, view);
+  const float canvasPixels = firstCanvasPixels(runtime);
+  for (const WorldItem& item : worldInDrawOrder(runtime)) {
+    switch (item.kind) {
+      case WorldItem::Kind::Sprite:
+        drawSprite(*item.object->get<engine::SpriteRenderer>(), view);
+        break;
+      case WorldItem::Kind::Label:
+        drawWorldLabel(*item.object->get<engine::TextLabel>(), view, canvasPixels);
+        break;
+      case WorldItem::Kind::Particles:
+        drawParticles(*item.object->get<engine::ParticleEffect>(), view);
+        break;
     }
-  });
+  }
 }
 
 void SdlRenderer::drawSprite(const engine::SpriteRenderer& sprite, const WorldView& view) {
@@ -84,8 +89,32 @@ void SdlRenderer::drawParticles(const engine::ParticleEffect& effect, const Worl
     float angle = 2 * std::numbers::pi_v<float> * float(i) / float(effect.count);
     engine::Vec3 at{centre.x + std::cos(angle) * distance, centre.y + std::sin(angle) * distance,
                     centre.z};
-    drawTexture(pictures_.get(nullptr), color, centredBox(view.toScreen(at), side, side));
+    fill(centredBox(view.toScreen(at), side, side), color);
   }
+}
+
+// An empty box at the object's position: the label's lines centre on it, and start or end at it
+// when aligned left or right.
+void SdlRenderer::drawWorldLabel(const engine::TextLabel& label, const WorldView& view,
+                                 float canvasPixels) {
+  engine::SceneObject& object = label.object();
+  engine::Vec3 scale = object.lossyScale();
+  ScreenPoint at = view.toScreen(object.position());
+  drawLabel(
+      label,
+      {&object, {at.x, at.y, 0, 0}, canvasPixels, {std::abs(scale.x), std::abs(scale.y)}, false});
+}
+
+void SdlRenderer::fill(const ScreenRect& box, engine::Color color) {
+  drawTexture(pictures_.get(nullptr), color, box);
+}
+
+// A frame of that width just inside the box.
+void SdlRenderer::outline(const ScreenRect& box, float width, engine::Color color) {
+  fill({box.x, box.y, box.width, width}, color);
+  fill({box.x, box.y + box.height - width, box.width, width}, color);
+  fill({box.x, box.y + width, width, box.height - 2 * width}, color);
+  fill({box.x + box.width - width, box.y + width, width, box.height - 2 * width}, color);
 }
 
 void SdlRenderer::drawTexture(SDL_Texture* texture, engine::Color color, const ScreenRect& box,

@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <cmath>
 
+#include "backend/sdl/button_focus.h"
 #include "backend/sdl/sdl_renderer.h"
 #include "backend/sdl/text_lines.h"
 #include "engine/runtime.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text_input.h"
 #include "engine/ui/text_label.h"
 
 namespace desktop {
@@ -12,10 +16,17 @@ namespace {
 
 // How a button that cannot be pressed looks: greyed and half transparent.
 constexpr engine::Color kDimmed{0.78f, 0.78f, 0.78f, 0.5f};
+// A button held down darkens.
+constexpr engine::Color kPressed{0.7f, 0.7f, 0.7f, 1.0f};
+constexpr engine::Color kFocusRing{1.0f, 0.85f, 0.2f, 1.0f};
+constexpr float kFocusRingUnits = 6.0f;  // canvas units
+
+engine::Color times(engine::Color color, engine::Color by) {
+  return {color.r * by.r, color.g * by.g, color.b * by.b, color.a * by.a};
+}
 
 engine::Color tinted(engine::Color color, bool dimmed) {
-  if (!dimmed) return color;
-  return {color.r * kDimmed.r, color.g * kDimmed.g, color.b * kDimmed.b, color.a * kDimmed.a};
+  return dimmed ? times(color, kDimmed) : color;
 }
 
 float lineStart(engine::TextAlign align, const ScreenRect& rect, float width) {
@@ -30,47 +41,77 @@ float lineStart(engine::TextAlign align, const ScreenRect& rect, float width) {
   return rect.x + (rect.width - width) / 2;
 }
 
+ScreenRect grown(const ScreenRect& box, float by) {
+  return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
+}
+
 }  // namespace
 
+float SdlRenderer::strokePixels(float canvasUnits, float canvasPixels) {
+  constexpr float kThinnest = 2.0f;
+  return std::max(kThinnest, std::round(canvasUnits * canvasPixels));
+}
+
 void SdlRenderer::drawUi(const engine::Runtime& runtime) {
-  for (const UiElement& element : layoutUi(runtime)) {
-    const engine::SceneObject& object = *element.object;
-    if (const auto* image = object.get<engine::Image>(); image != nullptr && image->enabled()) {
-      drawImage(*image, element);
-    }
-    if (const auto* label = object.get<engine::TextLabel>(); label != nullptr && label->enabled()) {
-      drawLabel(*label, element);
-    }
+  std::vector<UiElement> elements = layoutUi(runtime);
+  for (const UiElement& element : elements) drawElement(element, elements);
+  drawFocusRing(runtime, elements);
+}
+
+void SdlRenderer::drawElement(const UiElement& element, const std::vector<UiElement>& elements) {
+  const engine::SceneObject& object = *element.object;
+  if (const auto* image = object.get<engine::Image>(); image != nullptr && image->enabled()) {
+    drawImage(*image, element);
+  }
+  if (const auto* slider = object.get<engine::Slider>(); slider != nullptr && slider->enabled()) {
+    drawSlider(*slider, element);
+  }
+  if (const auto* label = object.get<engine::TextLabel>(); label != nullptr && label->enabled()) {
+    drawLabel(*label, element);
+  }
+  if (const auto* input = object.get<engine::TextInput>(); input != nullptr && input->enabled()) {
+    drawTextInput(*input, element, elements);
   }
 }
 
 void SdlRenderer::drawImage(const engine::Image& image, const UiElement& element) {
-  drawTexture(pictures_.get(image.picture), tinted(image.color, element.dimmed), element.rect);
+  engine::Color color = tinted(image.color, element.dimmed);
+  if (focus_ != nullptr && focus_->pressed.get() == element.object) color = times(color, kPressed);
+  drawTexture(pictures_.get(image.picture), color, element.rect);
+}
+
+void SdlRenderer::drawLabel(const engine::TextLabel& label, const UiElement& element) {
+  for (const PlacedLine& line : placeLabel(label, element)) {
+    float x = line.x;
+    for (const Piece& piece : line.pieces) {
+      ScreenRect box{x, line.y, float(piece.texture->width) * element.scale.x,
+                     float(piece.texture->height) * element.scale.y};
+      drawTexture(piece.texture->texture.get(), piece.color, box);
+      x += box.width;
+    }
+  }
 }
 
 // Lines stack from the middle of the rectangle; each run of a line is drawn in its own colour,
 // after the one before it. The text is rendered at the canvas's size and drawn scaled, so a
 // label that grows or shrinks keeps its rendered strings.
-void SdlRenderer::drawLabel(const engine::TextLabel& label, const UiElement& element) {
+std::vector<SdlRenderer::PlacedLine> SdlRenderer::placeLabel(const engine::TextLabel& label,
+                                                             const UiElement& element) {
   int pixels = static_cast<int>(std::lround(label.fontSize * element.canvasPixels));
   engine::Vec2 scale = element.scale;
-  if (pixels < 1 || scale.x <= 0 || scale.y <= 0) return;
+  if (pixels < 1 || scale.x <= 0 || scale.y <= 0) return {};
   std::vector<TextLine> lines = splitLines(label.runs());
   float lineHeight = float(texts_.lineHeight(label.bold, pixels)) * scale.y;
   float y = element.rect.y + (element.rect.height - lineHeight * float(lines.size())) / 2;
+  std::vector<PlacedLine> placed;
   for (const TextLine& line : lines) {
-    std::vector<Piece> pieces = piecesOf(line, label, pixels, element.dimmed);
-    float width = 0;
-    for (const Piece& piece : pieces) width += float(piece.texture->width) * scale.x;
-    float x = std::round(lineStart(label.align, element.rect, width));
-    for (const Piece& piece : pieces) {
-      ScreenRect box{x, std::round(y), float(piece.texture->width) * scale.x,
-                     float(piece.texture->height) * scale.y};
-      drawTexture(piece.texture->texture.get(), piece.color, box);
-      x += box.width;
-    }
+    PlacedLine next{piecesOf(line, label, pixels, element.dimmed), 0, std::round(y), 0, lineHeight};
+    for (const Piece& piece : next.pieces) next.width += float(piece.texture->width) * scale.x;
+    next.x = std::round(lineStart(label.align, element.rect, next.width));
+    placed.push_back(std::move(next));
     y += lineHeight;
   }
+  return placed;
 }
 
 std::vector<SdlRenderer::Piece> SdlRenderer::piecesOf(const TextLine& line,
@@ -83,6 +124,19 @@ std::vector<SdlRenderer::Piece> SdlRenderer::piecesOf(const TextLine& line,
     }
   }
   return pieces;
+}
+
+// Around the button Tab moved to, over everything, so it shows wherever the button is.
+void SdlRenderer::drawFocusRing(const engine::Runtime& runtime,
+                                const std::vector<UiElement>& elements) {
+  if (focus_ == nullptr) return;
+  const engine::SceneObject* button = focusedButton(runtime, *focus_);
+  for (const UiElement& element : elements) {
+    if (button == nullptr || element.object != button) continue;
+    float width = strokePixels(kFocusRingUnits, element.canvasPixels);
+    outline(grown(element.rect, width), width, kFocusRing);
+    return;
+  }
 }
 
 }  // namespace desktop

@@ -42,16 +42,20 @@ struct Layout {
   std::vector<UiElement>& out;
 };
 
+// The object's local position moves it from where its layout puts it, in its parent's units:
+// the game slides panels and scrolls columns this way.
 Placed placeIn(const engine::SceneObject& object, const Placed& parent) {
+  engine::Vec3 moved = object.localPosition();
+  Vec2 offset = times({moved.x, moved.y}, parent.frame.scale);
   const auto* layout = object.get<engine::LayoutRect>();
-  if (layout == nullptr) return parent;
+  if (layout == nullptr) return {{parent.frame.origin + offset, parent.frame.scale}, parent.rect};
   Vec2 anchorMin = parent.rect.min + times(layout->anchorMin, parent.rect.size);
   Vec2 anchorMax = parent.rect.min + times(layout->anchorMax, parent.rect.size);
   Vec2 span = anchorMax - anchorMin;
   Vec2 size = span + layout->size;
   Vec2 pivotAt = anchorMin + times(span, layout->pivot) + layout->anchoredPosition;
   engine::Vec3 local = object.localScale();
-  Frame frame{parent.frame.origin + times(pivotAt, parent.frame.scale),
+  Frame frame{parent.frame.origin + times(pivotAt, parent.frame.scale) + offset,
               times(parent.frame.scale, {local.x, local.y})};
   return {frame, {{-size.x * layout->pivot.x, -size.y * layout->pivot.y}, size}};
 }
@@ -88,20 +92,22 @@ bool topLevelCanvas(const engine::SceneObject& object) {
   return true;
 }
 
+float pixelsPerUnit(const engine::SceneObject& canvas, const engine::Screen& screen) {
+  const auto* scaler = canvas.get<engine::CanvasScaler>();
+  return scaler != nullptr ? scaler->scaleFor(screen.width, screen.height) : 1.0f;
+}
+
 void layoutCanvas(engine::SceneObject& canvas, const engine::Runtime& runtime,
                   std::vector<UiElement>& out) {
   const engine::Screen& screen = runtime.screen();
-  const auto* scaler = canvas.get<engine::CanvasScaler>();
-  float pixels = scaler != nullptr ? scaler->scaleFor(screen.width, screen.height) : 1.0f;
+  float pixels = pixelsPerUnit(canvas, screen);
   Vec2 size{static_cast<float>(screen.width) / pixels, static_cast<float>(screen.height) / pixels};
   Placed whole{{{size.x / 2, size.y / 2}}, {{-size.x / 2, -size.y / 2}, size}};
   Layout layout{runtime, pixels, out};
   visit(canvas, whole, false, layout);
 }
 
-}  // namespace
-
-std::vector<UiElement> layoutUi(const engine::Runtime& runtime) {
+std::vector<engine::SceneObject*> canvasesInOrder(const engine::Runtime& runtime) {
   std::vector<engine::SceneObject*> canvases;
   runtime.forEachObject([&](engine::SceneObject& object) {
     if (topLevelCanvas(object)) canvases.push_back(&object);
@@ -109,9 +115,22 @@ std::vector<UiElement> layoutUi(const engine::Runtime& runtime) {
   auto sortOrder = [](const engine::SceneObject* o) { return o->get<engine::Canvas>()->sortOrder; };
   std::stable_sort(canvases.begin(), canvases.end(),
                    [&](const auto* a, const auto* b) { return sortOrder(a) < sortOrder(b); });
+  return canvases;
+}
+
+}  // namespace
+
+std::vector<UiElement> layoutUi(const engine::Runtime& runtime) {
   std::vector<UiElement> elements;
-  for (engine::SceneObject* canvas : canvases) layoutCanvas(*canvas, runtime, elements);
+  for (engine::SceneObject* canvas : canvasesInOrder(runtime)) {
+    layoutCanvas(*canvas, runtime, elements);
+  }
   return elements;
+}
+
+float firstCanvasPixels(const engine::Runtime& runtime) {
+  std::vector<engine::SceneObject*> canvases = canvasesInOrder(runtime);
+  return canvases.empty() ? 1.0f : pixelsPerUnit(*canvases.front(), runtime.screen());
 }
 
 }  // namespace desktop

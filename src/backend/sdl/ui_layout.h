@@ -28,7 +28,11 @@ struct UiElement {
 //
 // A layout rectangle sits in its parent's as a stretched anchor box grown by its size, its
 // pivot placed at the anchored position from the anchors' reference point; the object's local
-// scale scales it about the pivot. An object without a layout rectangle fills its parent's.
+// scale scales it about the pivot, and its local position (x, y) moves it on from there in its
+// parent's units. An object without a layout rectangle fills its parent's, moved the same way.
 std::vector<UiElement> layoutUi(const engine::Runtime& runtime);
+
+// Screen pixels per canvas unit of the canvas drawn first (1 without a scaler or a canvas).
+float firstCanvasPixels(const engine::Runtime& runtime);
 
 }  // namespace desktop

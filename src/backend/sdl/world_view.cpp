@@ -3,15 +3,30 @@
 #include <algorithm>
 
 #include "engine/camera.h"
+#include "engine/particle_effect.h"
 #include "engine/runtime.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text_label.h"
 
 namespace desktop {
 
 namespace {
+
 // A camera showing nothing would divide by zero.
 constexpr float kMinOrthographicSize = 1e-3f;
+
+bool enabled(const engine::Component* component) {
+  return component != nullptr && component->enabled();
+}
+
+int inheritedOrder(const engine::SceneObject& object) {
+  for (const engine::SceneObject* node = &object; node != nullptr; node = node->parent()) {
+    if (const auto* sprite = node->get<engine::SpriteRenderer>()) return sprite->order;
+  }
+  return 0;
+}
+
 }  // namespace
 
 ScreenPoint WorldView::toScreen(engine::Vec3 world) const {
@@ -41,18 +56,24 @@ bool underCanvas(const engine::SceneObject& object) {
   return false;
 }
 
-std::vector<const engine::SpriteRenderer*> spritesInDrawOrder(const engine::Runtime& runtime) {
-  std::vector<const engine::SpriteRenderer*> sprites;
+std::vector<WorldItem> worldInDrawOrder(const engine::Runtime& runtime) {
+  std::vector<WorldItem> items;
   runtime.forEachObject([&](engine::SceneObject& object) {
-    auto* sprite = object.get<engine::SpriteRenderer>();
-    if (sprite != nullptr && sprite->enabled() && object.activeInHierarchy() &&
-        !underCanvas(object)) {
-      sprites.push_back(sprite);
+    if (!object.activeInHierarchy() || underCanvas(object)) return;
+    if (const auto* sprite = object.get<engine::SpriteRenderer>(); enabled(sprite)) {
+      items.push_back({WorldItem::Kind::Sprite, &object, sprite->order});
+    }
+    if (enabled(object.get<engine::TextLabel>())) {
+      items.push_back({WorldItem::Kind::Label, &object, inheritedOrder(object)});
+    }
+    if (const auto* effect = object.get<engine::ParticleEffect>();
+        enabled(effect) && effect->isPlaying()) {
+      items.push_back({WorldItem::Kind::Particles, &object, inheritedOrder(object)});
     }
   });
-  std::stable_sort(sprites.begin(), sprites.end(),
-                   [](const auto* a, const auto* b) { return a->order < b->order; });
-  return sprites;
+  std::stable_sort(items.begin(), items.end(),
+                   [](const auto& a, const auto& b) { return a.order < b.order; });
+  return items;
 }
 
 }  // namespace desktop

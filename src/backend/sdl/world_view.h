@@ -9,7 +9,6 @@
 namespace engine {
 class Runtime;
 class SceneObject;
-class SpriteRenderer;
 struct Screen;
 }  // namespace engine
 
@@ -33,7 +32,18 @@ std::optional<WorldView> worldView(const engine::Runtime& runtime);
 // Objects under a canvas belong to the user interface, the rest to the world.
 bool underCanvas(const engine::SceneObject& object);
 
-// Enabled sprites of active world objects, in drawing order: by order, then scene order.
-std::vector<const engine::SpriteRenderer*> spritesInDrawOrder(const engine::Runtime& runtime);
+// Something the world shows: an enabled sprite, an enabled text label or a playing burst of
+// particles on an active world object.
+struct WorldItem {
+  enum class Kind { Sprite, Label, Particles };
+  Kind kind;
+  const engine::SceneObject* object;
+  int order;
+};
+
+// The world's items in drawing order: by order, then scene order. A label or a burst takes the
+// order of the sprite on its object or on the nearest parent with one (0 without), so a score
+// tag's points draw with the tag and under the dice.
+std::vector<WorldItem> worldInDrawOrder(const engine::Runtime& runtime);
 
 }  // namespace desktop

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "backend/sdl/keyboard_input.h"
+#include "backend/sdl/pointer_input.h"
+#include "backend/sdl/ui_focus.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace desktop {
+
+// The desktop's input: SDL's mouse, touch, keyboard and text events turned into the game's
+// pointer gestures and keys. Touches come as finger events; SDL's mouse copies of them are
+// ignored, and only the first finger down points.
+class DesktopInput {
+ public:
+  explicit DesktopInput(engine::Runtime& runtime);
+
+  void handle(const SDL_Event& event);
+  // Window coordinates are points; on a high-density display the drawing has more pixels.
+  // Until the window's size is known a point is a pixel.
+  void setWindowSize(int width, int height);
+  // After each frame: what the input holds may have gone or moved.
+  void afterFrame();
+
+  const UiFocus& focus() const { return focus_; }
+
+ private:
+  void handleMouse(const SDL_Event& event);
+  void handleFinger(const SDL_TouchFingerEvent& finger);
+  ScreenPoint fromWindow(int x, int y) const;
+
+  engine::Runtime& runtime_;
+  UiFocus focus_;
+  PointerInput pointer_;
+  KeyboardInput keyboard_;
+  int windowWidth_ = 0;
+  int windowHeight_ = 0;
+  std::optional<SDL_FingerID> finger_;
+};
+
+}  // namespace desktop

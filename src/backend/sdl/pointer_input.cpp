@@ -1,0 +1,118 @@
+#include "backend/sdl/pointer_input.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "backend/sdl/pointer.h"
+#include "backend/sdl/text_editing.h"
+#include "engine/runtime.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text_input.h"
+
+namespace desktop {
+
+namespace {
+
+engine::SceneObject* buttonOf(engine::SceneObject* widget) {
+  return widget != nullptr && widget->get<engine::Button>() != nullptr ? widget : nullptr;
+}
+
+// A handler may change the handlers; this moment runs the ones it started with.
+void run(const std::vector<std::function<void()>>& handlers) {
+  const std::vector<std::function<void()>> copy = handlers;
+  for (const auto& handler : copy) {
+    if (handler) handler();
+  }
+}
+
+}  // namespace
+
+void PointerInput::move(ScreenPoint at) {
+  at_ = at;
+  hover(buttonOf(uiTargetAt(runtime_, at).widget));
+  if (gesture_ == Gesture::OnWidget) drag(at);
+  showPressed();
+}
+
+// A press begins a new gesture, whatever became of the last one's release.
+void PointerInput::down(ScreenPoint at) {
+  gesture_ = Gesture::None;
+  held_.reset();
+  move(at);
+  focus_.keyboard.reset();
+  UiTarget target = uiTargetAt(runtime_, at);
+  if (focus_.editing.get() != target.widget) stopEditing(focus_);
+  held_ = target.widget;
+  if (target.widget != nullptr) {
+    gesture_ = Gesture::OnWidget;
+    drag(at);
+  } else {
+    gesture_ = target.overUi ? Gesture::OnInterface : Gesture::OnWorld;
+  }
+  showPressed();
+}
+
+void PointerInput::up(ScreenPoint at) {
+  move(at);
+  UiTarget target = uiTargetAt(runtime_, at);
+  engine::SceneObject* held = held_.get();
+  if (gesture_ == Gesture::OnWidget && held != nullptr && held == target.widget) click(*held);
+  if (gesture_ == Gesture::OnWorld && !target.overUi) {
+    if (engine::SceneObject* object = colliderAt(runtime_, at)) runtime_.pointerRelease(*object);
+  }
+  gesture_ = Gesture::None;
+  held_.reset();
+  showPressed();
+}
+
+void PointerInput::leave() {
+  at_.reset();
+  hover(nullptr);
+  showPressed();
+}
+
+void PointerInput::refresh() {
+  if (gesture_ == Gesture::OnWidget && !held_) gesture_ = Gesture::None;
+  if (at_) hover(buttonOf(uiTargetAt(runtime_, *at_).widget));
+  showPressed();
+}
+
+void PointerInput::hover(engine::SceneObject* button) {
+  engine::SceneObject* before = focus_.hovered.get();
+  if (before == button) return;
+  focus_.hovered = button;
+  if (before != nullptr) {
+    const auto* left = before->get<engine::Button>();
+    if (left != nullptr && left->isActiveAndEnabled()) run(left->onPointerExit);
+  }
+  if (button != nullptr) run(button->get<engine::Button>()->onPointerEnter);
+}
+
+void PointerInput::click(engine::SceneObject& widget) {
+  if (auto* button = widget.get<engine::Button>()) {
+    button->press();
+  } else if (widget.get<engine::TextInput>() != nullptr) {
+    startEditing(focus_, widget);
+  }
+}
+
+// A slider runs from its left edge to its right edge.
+void PointerInput::drag(ScreenPoint at) {
+  engine::SceneObject* held = held_.get();
+  auto* slider = held != nullptr ? held->get<engine::Slider>() : nullptr;
+  if (slider == nullptr || !slider->isActiveAndEnabled()) return;
+  ScreenRect rect = widgetRect(runtime_, *held);
+  if (rect.width <= 0) return;
+  float share = std::clamp((at.x - rect.x) / rect.width, 0.0f, 1.0f);
+  slider->setValue(slider->minValue + share * (slider->maxValue - slider->minValue));
+}
+
+void PointerInput::showPressed() {
+  engine::SceneObject* held = held_.get();
+  bool pressing = gesture_ == Gesture::OnWidget && held != nullptr && focus_.hovered.get() == held;
+  focus_.pressed = pressing ? held : nullptr;
+}
+
+}  // namespace desktop

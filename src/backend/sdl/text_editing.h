@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "backend/sdl/ui_focus.h"
+
+namespace desktop {
+
+// Typing into text inputs. SDL sends typed text (UTF-8, composed by the system's input method)
+// only while its text input is on, and on screens without keys that also brings up the on-screen
+// keyboard, so it is on exactly while a text input has the focus.
+
+void startEditing(UiFocus& focus, engine::SceneObject& input);
+void stopEditing(UiFocus& focus);
+// Drops the focus of an input that is gone, hidden or disabled.
+void keepEditingValid(UiFocus& focus);
+
+// Both run the input's change handlers, as typing does.
+void typeText(const UiFocus& focus, std::string_view utf8);
+void eraseCharacter(const UiFocus& focus);
+
+}  // namespace desktop

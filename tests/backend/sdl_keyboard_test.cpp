@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "backend/sdl/desktop_input.h"
+#include "backend/sdl_events.h"
+#include "backend/sdl_fixtures.h"
+#include "engine/collider.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text_input.h"
+
+namespace desktop {
+namespace {
+
+using events::clickAt;
+using events::press;
+using fixtures::SmallScreen;
+
+// Stands for a component the keyboard finds by its class name: counts the releases it gets.
+class NamedReceiver : public engine::Component {
+ public:
+  explicit NamedReceiver(std::string_view name) : name_(name) {}
+  std::string_view typeName() const override { return name_; }
+  void onPointerUp() override { ++releases; }
+  int releases = 0;
+
+ private:
+  std::string_view name_;
+};
+
+// Writes down whether the back key was down in each frame.
+class BackKeyWatcher : public engine::Component {
+ public:
+  std::string_view typeName() const override { return "BackKeyWatcher"; }
+  void update() override { frames.push_back(runtime().input().backKeyDown()); }
+  std::vector<bool> frames;
+};
+
+struct Table : SmallScreen {
+  DesktopInput input{runtime};
+
+  NamedReceiver& worldReceiver(std::string name, std::string_view type, float x) {
+    engine::SceneObject& object = runtime.createObject(std::move(name));
+    object.setPosition({x, 0, 0});
+    object.add<engine::Collider2D>();
+    return object.add<NamedReceiver>(type);
+  }
+
+  void countedButton(const char* name, engine::Vec2 at, int& clicks) {
+    engine::SceneObject& object = uiObject(canvas, name, {20, 20}, at);
+    object.add<engine::Button>().onClick.push_back([&clicks] { ++clicks; });
+  }
+};
+
+TEST(SdlKeyboard, EscapeIsTheBackKeyInTheNextFrame) {
+  Table table;
+  auto& watcher = table.runtime.createObject("Watcher").add<BackKeyWatcher>();
+  table.runtime.frame();
+  press(table.input, SDL_SCANCODE_ESCAPE);
+  table.input.handle(events::key(SDL_SCANCODE_ESCAPE, KMOD_NONE, 1));  // held: no second press
+  table.runtime.frame();
+  table.runtime.frame();
+  EXPECT_EQ(watcher.frames, (std::vector<bool>{false, true, false}));
+}
+
+TEST(SdlKeyboard, SpaceThrowsTheCupAndDigitsTapTheDiceFromTheLeft) {
+  Table table;
+  NamedReceiver& cup =
+      table.worldReceiver("farkleDustBinController", "FarkleDustBinController", -4);
+  // Scene order is not screen order; Die1 is off the table.
+  std::vector<NamedReceiver*> dice;
+  const float xs[] = {2, 0, -1, 3};
+  for (int i = 0; i < 4; ++i) {
+    dice.push_back(&table.worldReceiver("Die" + std::to_string(i), "RollDiceController", xs[i]));
+  }
+  dice[1]->object().setActive(false);
+
+  press(table.input, SDL_SCANCODE_SPACE);
+  EXPECT_EQ(cup.releases, 1);
+  press(table.input, SDL_SCANCODE_1);     // leftmost: Die2
+  press(table.input, SDL_SCANCODE_KP_3);  // third: Die3
+  press(table.input, SDL_SCANCODE_4);     // no fourth die on the table
+  EXPECT_EQ(dice[2]->releases, 1);
+  EXPECT_EQ(dice[3]->releases, 1);
+  EXPECT_EQ(dice[0]->releases + dice[1]->releases, 0);
+
+  // Where a finger could not throw, nor can the keyboard.
+  cup.object().get<engine::Collider2D>()->setEnabled(false);
+  press(table.input, SDL_SCANCODE_SPACE);
+  EXPECT_EQ(cup.releases, 1);
+}
+
+TEST(SdlKeyboard, EnterPressesTheCollectButtonWhenItCanBePressed) {
+  Table table;
+  int collected = 0;
+  table.countedButton("CollectPoint", {30, -80}, collected);
+  auto* collect = table.runtime.find("CollectPoint")->get<engine::Button>();
+  collect->interactable = false;
+  press(table.input, SDL_SCANCODE_RETURN);
+  EXPECT_EQ(collected, 0);
+  collect->interactable = true;
+  press(table.input, SDL_SCANCODE_KP_ENTER);
+  EXPECT_EQ(collected, 1);
+}
+
+TEST(SdlKeyboard, TabMovesBetweenPressableButtonsAndEnterOrSpacePressesThem) {
+  Table table;
+  int first = 0;
+  int greyed = 0;
+  int hidden = 0;
+  int last = 0;
+  table.countedButton("First", {-30, 0}, first);
+  table.countedButton("Greyed", {0, 0}, greyed);
+  table.countedButton("Hidden", {0, 30}, hidden);
+  table.countedButton("CollectPoint", {30, 0}, last);
+  table.runtime.find("Greyed")->get<engine::Button>()->interactable = false;
+  table.runtime.find("Hidden")->setActive(false);
+  NamedReceiver& cup = table.worldReceiver("Cup", "FarkleDustBinController", 0);
+
+  press(table.input, SDL_SCANCODE_TAB);
+  EXPECT_EQ(table.input.focus().keyboard.get(), table.runtime.find("First"));
+  press(table.input, SDL_SCANCODE_SPACE);  // the focused button, not the cup
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(cup.releases, 0);
+
+  press(table.input, SDL_SCANCODE_TAB);  // past the greyed and the hidden one
+  press(table.input, SDL_SCANCODE_RETURN);
+  EXPECT_EQ(last, 1);
+  press(table.input, SDL_SCANCODE_TAB);  // round again
+  EXPECT_EQ(table.input.focus().keyboard.get(), table.runtime.find("First"));
+  press(table.input, SDL_SCANCODE_TAB, KMOD_LSHIFT);
+  EXPECT_EQ(table.input.focus().keyboard.get(), table.runtime.find("CollectPoint"));
+  EXPECT_EQ(greyed + hidden, 0);
+
+  // The mouse takes over from the keyboard: the focus goes, and Space throws again.
+  clickAt(table.input, {10, 10});
+  EXPECT_FALSE(table.input.focus().keyboard);
+  press(table.input, SDL_SCANCODE_SPACE);
+  EXPECT_EQ(cup.releases, 1);
+}
+
+struct NameField : Table {
+  engine::SceneObject& field = uiObject(canvas, "SetPlayer1_NameValue_OnValueType", {80, 20});
+  engine::TextInput& input_ = field.add<engine::TextInput>();
+  std::vector<std::string> changes;
+
+  NameField() {
+    input_.onValueChanged.push_back([this](const std::string& text) { changes.push_back(text); });
+  }
+  void focus() { clickAt(input, {100, 200}); }
+  void type(const char* text) { input.handle(events::text(text)); }
+};
+
+TEST(SdlKeyboard, AClickedTextInputTakesTypedTextUntilEnterOrEscape) {
+  NameField name;
+  name.type("x");  // not focused: nothing
+  name.focus();
+  EXPECT_EQ(name.input.focus().editing.get(), &name.field);
+  EXPECT_EQ(SDL_IsTextInputActive(), SDL_TRUE);
+  name.type("Zoë");
+  name.type(" 1");
+  press(name.input, SDL_SCANCODE_SPACE);  // typed keys arrive as text; the key itself does nothing
+  press(name.input, SDL_SCANCODE_1);
+  EXPECT_EQ(name.input_.text(), "Zoë 1");
+
+  press(name.input, SDL_SCANCODE_BACKSPACE);
+  press(name.input, SDL_SCANCODE_BACKSPACE);
+  name.input.handle(events::key(SDL_SCANCODE_BACKSPACE, KMOD_NONE, 1));  // held down: erases on
+  EXPECT_EQ(name.input_.text(), "Zo");                                   // the ë went whole
+  EXPECT_EQ(name.changes, (std::vector<std::string>{"Zoë", "Zoë 1", "Zoë ", "Zoë", "Zo"}));
+
+  auto& watcher = name.runtime.createObject("Watcher").add<BackKeyWatcher>();
+  press(name.input, SDL_SCANCODE_ESCAPE);  // leaves the field, and is no back key
+  name.runtime.frame();
+  EXPECT_FALSE(name.input.focus().editing);
+  EXPECT_EQ(SDL_IsTextInputActive(), SDL_FALSE);
+  EXPECT_EQ(watcher.frames, std::vector<bool>{false});
+
+  name.focus();
+  press(name.input, SDL_SCANCODE_RETURN);
+  EXPECT_FALSE(name.input.focus().editing);
+}
+
+TEST(SdlKeyboard, ATextInputLosesTheFocusToAClickElsewhereOrWhenItHides) {
+  NameField name;
+  name.input_.characterLimit = 3;
+  name.focus();
+  name.type("Anna");
+  EXPECT_EQ(name.input_.text(), "Ann");
+  clickAt(name.input, {10, 10});
+  EXPECT_FALSE(name.input.focus().editing);
+
+  name.focus();
+  name.field.setActive(false);
+  name.input.afterFrame();
+  EXPECT_FALSE(name.input.focus().editing);
+  EXPECT_EQ(SDL_IsTextInputActive(), SDL_FALSE);
+  name.type("!");
+  EXPECT_EQ(name.input_.text(), "Ann");
+}
+
+}  // namespace
+}  // namespace desktop

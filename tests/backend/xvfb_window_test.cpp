@@ -1,0 +1,163 @@
+// The real `farkle` window on an X server of its own (Xvfb), driven with real mouse and keyboard
+// events (xdotool) and checked on screenshots of the window (ImageMagick's import). Where the
+// scene puts things comes from the same scene built in this process at the window's size.
+// Skipped where the tools are missing; tools/packages.sh installs them for ./test.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "backend/scene_replica.h"
+#include "backend/window_pixels.h"
+#include "backend/xvfb_session.h"
+#include "engine/ui/text_input.h"
+#include "game/match/farkle_dust_bin_controller.h"
+#include "game/match/game_manager.h"
+
+namespace xvfb {
+namespace {
+
+// A game in which player 1 throws first, whether the match is started directly or through the
+// menus, and the first throw scores: there are dice to tap.
+constexpr std::uint64_t kSeed = 2;
+
+Replica replicaOf(const char* scene) { return Replica(scene, kWidth, kHeight, kSeed); }
+
+// A die that scores shows tinted green.
+bool scoringDie(const ppm::Image& image, const ScreenRect& rect) {
+  return shareOf(image, rect, [](ppm::Rgb p) { return p.g > 180 && p.r < 100 && p.b < 100; }) >
+         kMostly;
+}
+
+// --- The way into a match ---------------------------------------------------------------------
+
+struct MenuStep {
+  const char* scene;
+  const char* widget;
+  const char* typed = nullptr;  // typed into the widget, a text input, and ended with Enter
+};
+
+// From the main menu (where the splash leads) into a single player's match at the first goal,
+// with a name typed on the way.
+constexpr MenuStep kIntoAMatch[] = {
+    {"MainMenu", "SinglePlayerSelection"},
+    {"SinglePlayerBet", "SetPlayer1_NameValue_OnValueType", "Zoë"},
+    {"SinglePlayerBet", "StartGameSingleMode"},
+};
+
+// --- The match --------------------------------------------------------------------------------
+
+// The pieces of the match as the scene built here has them.
+struct Match {
+  Replica replica = replicaOf("GAMEPLAY");
+  ppm::Rgb table = replica.table();
+  GameManager& manager = *replica.runtime.findComponent<GameManager>();
+  engine::SceneObject& cup = manager.farkleDustBinController->object();
+  const std::vector<engine::SceneObject*>& dice = manager.RollDicesArr;
+  engine::SceneObject& firstSlot = *manager.BoardLevelObjArr[0]->child(0);
+  engine::SceneObject& sheet = *manager.P1_ShowRoundFieldTextDataArryObj[0]->parent();
+
+  // The same release in the replica, so that it shows what the window should.
+  void release(engine::SceneObject& object) {
+    replica.runtime.pointerRelease(object);
+    replica.settle(Replica::kSettleSeconds);
+  }
+};
+
+struct XvfbWindow : Session {
+  // Each widget is clicked once the window shows its scene as built here.
+  void clickIntoAMatch() {
+    for (const MenuStep& step : kIntoAMatch) {
+      Replica scene = replicaOf(step.scene);
+      engine::SceneObject* widget = scene.runtime.find(step.widget);
+      ASSERT_NE(widget, nullptr) << step.scene << " has no " << step.widget;
+      ScreenRect rect = scene.uiRect(*widget);
+      ppm::Rgb expected = meanOf(imageOf(scene.runtime), rect);
+      ASSERT_TRUE(shows([&](const ppm::Image& shot) {
+        return sameColour(meanOf(shot, rect), expected);
+      })) << "the window does not show "
+          << step.scene << " with " << step.widget;
+      ASSERT_NO_FATAL_FAILURE(click(centreOf(rect)));
+      if (step.typed != nullptr) {
+        ASSERT_NO_FATAL_FAILURE(typeInto(scene, *widget, step.typed));
+      }
+    }
+  }
+
+  void typeInto(Replica& scene, engine::SceneObject& input, const char* text) {
+    ASSERT_NO_FATAL_FAILURE(type(text));
+    ASSERT_NO_FATAL_FAILURE(key("Return"));
+    const ScreenRect rect = scene.uiRect(input);
+    ppm::Image untyped = imageOf(scene.runtime);
+    input.get<engine::TextInput>()->setText(text);
+    scene.runtime.frame();
+    ppm::Image typed = imageOf(scene.runtime);
+    ASSERT_LT(likeness(typed, untyped, rect), kAlike) << "typing would not show";
+    ASSERT_TRUE(shows([&](const ppm::Image& shot) {
+      return likeness(shot, typed, rect) >= kAlike;
+    })) << "the window does not show "
+        << text << " typed into " << input.name();
+  }
+
+  // Every die lands where the scene puts it; answers one that scores.
+  void throwTheDice(Match& match, std::size_t& scoring) {
+    ASSERT_TRUE(shows([&](const ppm::Image& shot) {
+      return drawnOver(shot, match.replica.box(match.cup), match.table);
+    })) << "no cup where the scene puts it";
+    ASSERT_NO_FATAL_FAILURE(click(match.replica.onScreen(match.cup)));
+    match.release(match.cup);
+    std::optional<std::size_t> found;
+    ASSERT_TRUE(shows([&](const ppm::Image& shot) {
+      found.reset();
+      for (std::size_t i = 0; i < match.dice.size(); ++i) {
+        ScreenRect die = match.replica.box(*match.dice[i]);
+        if (!drawnOver(shot, die, match.table)) return false;
+        if (!found && scoringDie(shot, die)) found = i;
+      }
+      return found.has_value();
+    })) << "the thrown dice are not all drawn where they land, or none of them scores";
+    scoring = *found;
+  }
+
+  // The die goes to the first slot of the board row, empty until then.
+  void tapADie(Match& match, std::size_t die) {
+    ScreenRect slot = match.replica.box(match.firstSlot);
+    ASSERT_TRUE(shows([&](const ppm::Image& shot) { return bare(shot, slot, match.table); }))
+        << "the board row shows a die before any was tapped";
+    ASSERT_NO_FATAL_FAILURE(click(match.replica.onScreen(*match.dice[die])));
+    match.release(*match.dice[die]);
+    ASSERT_TRUE(shows([&](const ppm::Image& shot) { return drawnOver(shot, slot, match.table); }))
+        << "no die in the board row's first slot after the tap";
+  }
+
+  void checkTheScoreSheet(Match& match) {
+    ScreenRect sheet = match.replica.uiRect(match.sheet);
+    ASSERT_GT(sheet.width, 0);
+    ppm::Rgb expected = meanOf(imageOf(match.replica.runtime), sheet);
+    std::optional<ppm::Image> shot = screenshot();
+    ASSERT_TRUE(shot);
+    ppm::Rgb shown = meanOf(*shot, sheet);
+    EXPECT_TRUE(sameColour(shown, expected)) << "score sheet: the window shows " << describe(shown)
+                                             << " on average, the scene " << describe(expected);
+    EXPECT_TRUE(drawnOver(*shot, sheet, match.table)) << "no score sheet drawn";
+  }
+};
+
+// Until the menus are there, the match is the first scene.
+TEST_F(XvfbWindow, ClicksIntoAMatchThrowsAndTapsADieWhereTheSceneDrawsThem) {
+  engine::Runtime scenes;
+  script::prepareGame(scenes, std::make_unique<engine::MemorySettingsStore>());
+  bool menus = scenes.hasScene(kIntoAMatch[0].scene);
+  ASSERT_NO_FATAL_FAILURE(startGame(menus ? "" : "GAMEPLAY", kSeed));
+  if (menus) {
+    ASSERT_NO_FATAL_FAILURE(clickIntoAMatch());
+  }
+  Match match;
+  std::size_t scoring = 0;
+  ASSERT_NO_FATAL_FAILURE(throwTheDice(match, scoring));
+  ASSERT_NO_FATAL_FAILURE(tapADie(match, scoring));
+  checkTheScoreSheet(match);
+}
+
+}  // namespace
+}  // namespace xvfb
