@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace app {
 
-enum class Mode { Play, Script, Help, Version };
+enum class Mode { Play, Script, Simulate, Help, Version };
 
 struct WindowSize {
   int width = 0;
@@ -20,6 +21,9 @@ struct CommandLine {
   std::string dataDir;
   std::optional<WindowSize> windowSize;  // play only
   bool fullscreen = false;               // play only
+  int simulatedMatches = 0;              // simulate only
+  std::uint64_t seed = 1;                // simulate only: the first match's seed
+  bool powerDice = false;                // simulate only
 };
 
 // The command line, or the one line that says what is wrong with it.

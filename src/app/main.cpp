@@ -1,4 +1,5 @@
-// The command line: play in a window (the default) or run a scenario script headless.
+// The command line: play in a window (the default), run a scenario script headless, or
+// simulate matches against the computer.
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -7,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/script/game_setup.h"
+#include "app/simulate.h"
 #include "app/system_opener.h"
 
 #if FARKLE_HAS_SDL
@@ -19,7 +21,6 @@
 namespace {
 
 constexpr int kBadCommandLine = 2;
-constexpr int kNoWindow = 1;
 
 int play(const app::CommandLine& line) {
 #if FARKLE_HAS_SDL
@@ -38,6 +39,7 @@ int play(const app::CommandLine& line) {
   options.firstScene = scenes::kFirstScene;
   return runDesktop(runtime, options);
 #else
+  constexpr int kNoWindow = 1;
   (void)line;
   std::cerr << "farkle: this build has no window; run a scenario with farkle script FILE\n";
   return kNoWindow;
@@ -47,7 +49,11 @@ int play(const app::CommandLine& line) {
 int runScript(const app::CommandLine& line) {
   std::optional<std::filesystem::path> dataDir;
   if (!line.dataDir.empty()) dataDir = line.dataDir;
+#if FARKLE_HAS_SDL
+  return script::runGameScript(line.scriptFile, dataDir, std::cout, std::cerr, renderScreenshot);
+#else
   return script::runGameScript(line.scriptFile, dataDir, std::cout, std::cerr);
+#endif
 }
 
 }  // namespace
@@ -69,6 +75,9 @@ int main(int argc, char** argv) {
       return 0;
     case app::Mode::Script:
       return runScript(line);
+    case app::Mode::Simulate:
+      return app::runSimulation(line.simulatedMatches, line.seed, line.powerDice, std::cout,
+                                std::cerr);
     case app::Mode::Play:
       break;
   }

@@ -1,88 +1,40 @@
 #include "art/dice_pictures.h"
 
 #include <array>
-#include <cstdint>
-#include <memory>
 #include <string>
-#include <utility>
+
+#include "art/cup_pictures.h"
+#include "art/palette.h"
+#include "art/raster.h"
 
 namespace art {
 
 namespace {
 
-using Pixel = std::uint32_t;  // 0xRRGGBBAA
+using engine::Color;
+using palette::darker;
+using palette::lighter;
+using palette::withAlpha;
+namespace pal = palette;
 
-constexpr Pixel kClear = 0x00000000;
-constexpr Pixel kWhite = 0xFFFFFFFF;
-constexpr Pixel kIvory = 0xF6EFD9FF;
-constexpr Pixel kPipBlack = 0x1A1A1AFF;
-constexpr Pixel kPipRed = 0x8E1B1BFF;
-constexpr Pixel kCupBrown = 0x6B3E1FFF;
-constexpr Pixel kCupRim = 0x9A6235FF;
-
-constexpr int kRolledDieSize = 96;
-constexpr int kBoardDieSize = 72;
-constexpr int kCupWidth = 160;
-constexpr int kCupHeight = 180;
+constexpr int kRolledDieSize = 128;
+constexpr int kBoardDieSize = 96;
 constexpr int kShapeSize = 64;
 
-// Proportions of a die face and of the cup, as fractions of the picture's size.
-constexpr float kCornerRadius = 0.16f;
-constexpr float kPipSpacing = 0.27f;
-constexpr float kPipRadius = 0.09f;
-constexpr float kCupTaper = 0.12f;
-constexpr float kCupRimDepth = 0.1f;
+// In units of the picture's side. A die face fills most of its picture; the rest, more of it
+// below, holds the shadow.
+constexpr Box kFaceBox{0.05f, 0.03f, 0.95f, 0.93f};
+constexpr float kFaceCentreX = (kFaceBox.left + kFaceBox.right) / 2;
+constexpr float kFaceCentreY = (kFaceBox.top + kFaceBox.bottom) / 2;
+constexpr float kFaceSide = kFaceBox.right - kFaceBox.left;
+// Fractions of the face's side.
+constexpr float kCornerRadius = 0.2f;
+constexpr float kBevel = 0.05f;
+constexpr float kPipSpacing = 0.26f;
+constexpr float kPipRadius = 0.092f;
+constexpr float kPipRim = 0.018f;
 
-// A picture being drawn: straight RGBA rows, top row first.
-class Sketch {
- public:
-  Sketch(int width, int height)
-      : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height), kClear) {}
-
-  template <class Inside>
-  void fill(Pixel colour, Inside inside) {
-    for (int y = 0; y < height_; ++y) {
-      for (int x = 0; x < width_; ++x) {
-        if (inside(float(x) + 0.5f, float(y) + 0.5f)) at(x, y) = colour;
-      }
-    }
-  }
-
-  void disc(float cx, float cy, float radius, Pixel colour) {
-    fill(colour, [=](float x, float y) {
-      return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius;
-    });
-  }
-
-  // A square of the whole picture with corners rounded by the radius.
-  void roundedSquare(float radius, Pixel colour) {
-    const float w = float(width_);
-    const float h = float(height_);
-    fill(colour, [=](float x, float y) {
-      const float dx = x < radius ? radius - x : (x > w - radius ? x - (w - radius) : 0.0f);
-      const float dy = y < radius ? radius - y : (y > h - radius ? y - (h - radius) : 0.0f);
-      return dx * dx + dy * dy <= radius * radius;
-    });
-  }
-
-  engine::Picture finish(std::string name) {
-    auto data = std::make_shared<engine::PictureData>();
-    data->name = std::move(name);
-    data->width = width_;
-    data->height = height_;
-    data->pixels = std::move(pixels_);
-    return data;
-  }
-
- private:
-  Pixel& at(int x, int y) { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
-
-  int width_;
-  int height_;
-  std::vector<Pixel> pixels_;
-};
-
-// Pips on a 3 × 3 grid, column and row 0..2, for one to six pips.
+// Pips on a 3 x 3 grid, column and row 0..2, for one to six pips.
 struct Pip {
   int column;
   int row;
@@ -96,80 +48,125 @@ const std::array<std::vector<Pip>, 6> kPipLayouts{{
     {{0, 0}, {0, 1}, {0, 2}, {2, 0}, {2, 1}, {2, 2}},
 }};
 
-engine::Picture dieFace(const std::string& set, int size, Pixel body, Pixel pip, int face) {
-  Sketch sketch(size, size);
-  const float unit = float(size);
-  sketch.roundedSquare(unit * kCornerRadius, body);
-  const float spacing = unit * kPipSpacing;
-  const float first = unit * 0.5f - spacing;
-  for (const Pip& p : kPipLayouts[static_cast<std::size_t>(face)]) {
-    sketch.disc(first + spacing * float(p.column), first + spacing * float(p.row),
-                unit * kPipRadius, pip);
+// How a set of dice looks: thrown dice are white and cast a long shadow; dice set aside on a
+// board row are warmer, lie flat and wear a gold rim so the two never mix up.
+struct DieLook {
+  const char* set;
+  int size;
+  Color top;
+  Color side;
+  Color pip;
+  float shadowDrop;
+  float shadowBlur;
+  bool rim;
+};
+
+constexpr DieLook kRolledLook{"Die",       kRolledDieSize, pal::ivoryLight, pal::ivoryShade,
+                              pal::pipInk, 0.035f,         0.07f,           false};
+constexpr DieLook kBoardLook{"BoardDie",     kBoardDieSize, pal::ivory, pal::ivoryShade,
+                             pal::pipMaroon, 0.015f,        0.035f,     true};
+
+constexpr float kRimWidth = 0.035f;
+constexpr float kTopLight = 0.18f;  // how much lighter the face's top-left is than its colour
+constexpr float kBevelShiftX = 0.3f;
+constexpr float kBevelShiftY = 0.4f;
+// A pip's hollow: its lit lower rim, its shaded wall, and the hollow itself, lightest low right.
+constexpr float kRimLight = 0.9f;
+constexpr float kHollowRise = 0.3f;
+constexpr float kHollowShade = 0.25f;
+constexpr float kHollowShare = 0.94f;
+constexpr float kHollowShiftX = 0.3f;
+constexpr float kHollowShiftY = 0.4f;
+constexpr float kHollowReach = 1.3f;
+constexpr float kHollowLight = 0.22f;
+
+// Dice are drawn in units of their picture's side, so both sets share one layout.
+void drawBody(Canvas& canvas, const DieLook& look) {
+  Shape body = Shape::roundedBox(kFaceBox, kFaceSide * kCornerRadius);
+  canvas.shadow(body, {0.0f, look.shadowDrop}, look.shadowBlur, pal::shadow);
+  // Light falls from the top left: the body darkens towards the far corner.
+  Point lit{kFaceBox.left, kFaceBox.top};
+  Point shaded{kFaceBox.right, kFaceBox.bottom};
+  canvas.fill(
+      body, Paint::linear(lit, shaded, {{0.0f, lighter(look.side, kTopLight)}, {1.0f, look.side}}));
+  // The top face, a little smaller and towards the light, leaves the rounded edge showing.
+  const float bevel = kFaceSide * kBevel;
+  Shape top = body.grown(-bevel).moved({-bevel * kBevelShiftX, -bevel * kBevelShiftY});
+  canvas.fillSoft(
+      top, Paint::linear(lit, shaded, {{0.0f, lighter(look.top, kTopLight)}, {1.0f, look.top}}),
+      bevel);
+  if (look.rim) {
+    canvas.fill(body.grown(-kRimWidth / 2).outline(kRimWidth),
+                Paint::linear(lit, shaded, {{0.0f, pal::goldLight}, {1.0f, pal::goldDark}}));
   }
-  return sketch.finish(set + std::to_string(face + 1));
 }
 
-std::vector<engine::Picture> dieFaces(const std::string& set, int size, Pixel body, Pixel pip) {
+// A pip pressed into the face: light catches its lower rim, the hollow is darkest at the top.
+void drawPip(Canvas& canvas, const DieLook& look, Point centre) {
+  const float radius = kFaceSide * kPipRadius;
+  const float rim = kFaceSide * kPipRim;
+  canvas.fill(Shape::disc({centre.x, centre.y + rim}, radius), withAlpha(pal::white, kRimLight));
+  canvas.fill(Shape::disc({centre.x, centre.y - rim * kHollowRise}, radius),
+              darker(look.side, kHollowShade));
+  Point deepest{centre.x + radius * kHollowShiftX, centre.y + radius * kHollowShiftY};
+  canvas.fill(Shape::disc(centre, radius * kHollowShare),
+              Paint::radial(deepest, radius * kHollowReach,
+                            {{0.0f, lighter(look.pip, kHollowLight)}, {1.0f, look.pip}}));
+}
+
+// The six faces share one body; only the pips differ.
+std::vector<engine::Picture> dieFaces(const DieLook& look) {
+  Canvas body(look.size, look.size, float(look.size));
+  drawBody(body, look);
   std::vector<engine::Picture> faces;
   for (int face = 0; face < int(kPipLayouts.size()); ++face) {
-    faces.push_back(dieFace(set, size, body, pip, face));
+    Canvas canvas = body;
+    for (PipSpot spot : pipSpots(face)) drawPip(canvas, look, {spot.x, spot.y});
+    faces.push_back(canvas.finish(look.set + std::to_string(face + 1)));
   }
   return faces;
 }
 
-engine::Picture drawCup() {
-  Sketch sketch(kCupWidth, kCupHeight);
-  const float w = float(kCupWidth);
-  const float h = float(kCupHeight);
-  // Wider at the mouth (top) than at the base, as a leather cup stands on the table.
-  sketch.fill(kCupBrown, [=](float x, float y) {
-    const float inset = w * kCupTaper * (y / h);
-    return x >= inset && x <= w - inset;
-  });
-  sketch.fill(kCupRim, [=](float, float y) { return y < h * kCupRimDepth; });
-  return sketch.finish("Cup");
-}
+// --- Plain shapes ---------------------------------------------------------------------------
 
 engine::Picture drawSquare() {
-  Sketch sketch(kShapeSize, kShapeSize);
-  sketch.fill(kWhite, [](float, float) { return true; });
-  return sketch.finish("Square");
+  Canvas canvas(kShapeSize, kShapeSize);
+  const float side = float(kShapeSize);
+  canvas.fill(Shape::rectangle({0.0f, 0.0f, side, side}), pal::white);
+  return canvas.finish("Square");
 }
 
 engine::Picture drawDisc() {
-  Sketch sketch(kShapeSize, kShapeSize);
+  Canvas canvas(kShapeSize, kShapeSize);
   const float half = float(kShapeSize) / 2;
-  sketch.disc(half, half, half, kWhite);
-  return sketch.finish("Disc");
+  canvas.fill(Shape::disc({half, half}, half), pal::white);
+  return canvas.finish("Disc");
+}
+
+const DicePictures& shared() {
+  static const DicePictures pictures = drawDicePictures();
+  return pictures;
 }
 
 }  // namespace
 
-const std::vector<engine::Picture>& rolledDieFaces() {
-  static const std::vector<engine::Picture> faces =
-      dieFaces("Die", kRolledDieSize, kWhite, kPipBlack);
-  return faces;
+std::vector<PipSpot> pipSpots(int face) {
+  std::vector<PipSpot> spots;
+  for (const Pip& p : kPipLayouts[std::size_t(face)]) {
+    spots.push_back({kFaceCentreX + kFaceSide * kPipSpacing * float(p.column - 1),
+                     kFaceCentreY + kFaceSide * kPipSpacing * float(p.row - 1)});
+  }
+  return spots;
 }
 
-const std::vector<engine::Picture>& boardDieFaces() {
-  static const std::vector<engine::Picture> faces =
-      dieFaces("BoardDie", kBoardDieSize, kIvory, kPipRed);
-  return faces;
+DicePictures drawDicePictures() {
+  return {dieFaces(kRolledLook), dieFaces(kBoardLook), drawCupPicture(), drawSquare(), drawDisc()};
 }
 
-const engine::Picture& cupPicture() {
-  static const engine::Picture cup = drawCup();
-  return cup;
-}
-
-const engine::Picture& plainSquare() {
-  static const engine::Picture square = drawSquare();
-  return square;
-}
-
-const engine::Picture& plainDisc() {
-  static const engine::Picture disc = drawDisc();
-  return disc;
-}
+const std::vector<engine::Picture>& rolledDieFaces() { return shared().rolledFaces; }
+const std::vector<engine::Picture>& boardDieFaces() { return shared().boardFaces; }
+const engine::Picture& cupPicture() { return shared().cup; }
+const engine::Picture& plainSquare() { return shared().square; }
+const engine::Picture& plainDisc() { return shared().disc; }
 
 }  // namespace art

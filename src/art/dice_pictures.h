@@ -18,4 +18,22 @@ const engine::Picture& cupPicture();
 const engine::Picture& plainSquare();
 const engine::Picture& plainDisc();
 
+// A fresh drawing of all of the above, for measuring what start-up drawing costs; the game
+// uses the shared pictures.
+struct DicePictures {
+  std::vector<engine::Picture> rolledFaces;
+  std::vector<engine::Picture> boardFaces;
+  engine::Picture cup;
+  engine::Picture square;
+  engine::Picture disc;
+};
+DicePictures drawDicePictures();
+
+// Where the pips of a face sit, as fractions of the picture's size, so tests can look there.
+struct PipSpot {
+  float x;
+  float y;
+};
+std::vector<PipSpot> pipSpots(int face);
+
 }  // namespace art

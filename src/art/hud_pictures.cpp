@@ -1,133 +1,159 @@
 #include "art/hud_pictures.h"
 
-#include <array>
-#include <cstdint>
-#include <memory>
-#include <string>
+#include "art/palette.h"
+#include "art/plate_pictures.h"
+#include "art/portrait_pictures.h"
+#include "art/raster.h"
+#include "art/ribbon_pictures.h"
+#include "art/trophy_pictures.h"
 
 namespace art {
 
 namespace {
 
-using Rgba = std::uint32_t;  // 0xRRGGBBAA
+using palette::darker;
+using palette::withAlpha;
+namespace pal = palette;
 
-constexpr int kAvatarSize = 160;
-constexpr int kGlowSize = 200;
-constexpr int kGlowThickness = 14;
+// --- The avatar's frame and the glow of the player whose turn it is -------------------------
+
 constexpr int kFrameSize = 180;
-constexpr int kTrophySize = 240;
-constexpr int kFlatSize = 16;  // pictures that are only ever stretched
-constexpr int kBannerWidth = 64;
-constexpr int kBannerHeight = 16;
-constexpr int kBannerStripe = 2;
+constexpr float kFrameRing = 7.0f;
+constexpr float kFrameInnerEdge = 1.5f;
+constexpr float kFrameInnerShade = 0.3f;
+constexpr int kGlowSize = 200;
+constexpr float kGlowInner = 0.8f;  // of the glow's radius: under the frame's ring
+constexpr float kGlowPeak = 0.88f;
 
-constexpr Rgba kTransparent = 0x00000000;
-constexpr Rgba kGlowGold = 0xFFD54AFF;
-constexpr Rgba kFrameDark = 0x1E2A33FF;
-constexpr Rgba kPanelBlue = 0x173A5EF0;
-constexpr Rgba kAlertDark = 0x101418E6;
-constexpr Rgba kButtonOrange = 0xE8772EFF;
-constexpr Rgba kPlateTeal = 0x1F7A8CFF;
-constexpr Rgba kComputerPlatePurple = 0x6A3FA0FF;
-constexpr Rgba kTrophyGold = 0xF2B705FF;
-constexpr Rgba kTrophyGray = 0x8C8C8CFF;
-constexpr Rgba kWinGreen = 0x2FA84FFF;
-constexpr Rgba kLossRed = 0xC0392BFF;
-constexpr Rgba kPlayerOneBlue = 0x2E86DEFF;
-constexpr Rgba kPlayerTwoOrange = 0xE67E22FF;
-constexpr Rgba kStripeWhite = 0xFFFFFFFF;
-
-constexpr std::array<Rgba, 4> kPlayerOneColors{0x3498DBFF, 0x1ABC9CFF, 0x9B59B6FF, 0xF1C40FFF};
-constexpr std::array<Rgba, 4> kPlayerTwoColors{0xE74C3CFF, 0xE67E22FF, 0x2ECC71FF, 0xEC87C0FF};
-constexpr std::array<Rgba, 4> kRobotColors{0x7F8C8DFF, 0x95A5A6FF, 0x34495EFF, 0x16A085FF};
-
-// A picture whose pixel (x, y) is colour(x, y).
-template <class Paint>
-engine::Picture paint(std::string name, int width, int height, Paint colour) {
-  auto picture = std::make_shared<engine::PictureData>();
-  picture->name = std::move(name);
-  picture->width = width;
-  picture->height = height;
-  picture->pixels.reserve(static_cast<std::size_t>(width * height));
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) picture->pixels.push_back(colour(x, y));
-  }
-  return picture;
+engine::Picture drawFrame() {
+  Canvas canvas(kFrameSize, kFrameSize);
+  const float half = float(kFrameSize) / 2;
+  Shape ring = Shape::disc({half, half}, half);
+  canvas.fill(ring, Paint::linear({0.0f, 0.0f}, {0.0f, float(kFrameSize)},
+                                  {{0.0f, pal::goldLight}, {1.0f, pal::goldDark}}));
+  Shape inside = Shape::disc({half, half}, half - kFrameRing);
+  canvas.fill(inside.grown(kFrameInnerEdge), darker(pal::goldDark, kFrameInnerShade));
+  canvas.fill(inside, pal::panelDeep);
+  return canvas.finish("AvatarFrame");
 }
 
-// Squared distance of a pixel's centre from the middle of a square of `size`, in doubled units
-// so that everything stays integral.
-int distanceSquared(int x, int y, int size) {
-  int dx = 2 * x + 1 - size;
-  int dy = 2 * y + 1 - size;
-  return dx * dx + dy * dy;
+engine::Picture drawGlow() {
+  Canvas canvas(kGlowSize, kGlowSize);
+  const float half = float(kGlowSize) / 2;
+  canvas.fill(Shape::disc({half, half}, half),
+              Paint::radial({half, half}, half,
+                            {{kGlowInner, withAlpha(pal::goldLight, 0.0f)},
+                             {kGlowPeak, withAlpha(pal::goldLight, 1.0f)},
+                             {1.0f, withAlpha(pal::gold, 0.0f)}}));
+  return canvas.finish("TurnGlow");
 }
 
-engine::Picture disc(std::string name, int size, Rgba fill) {
-  return paint(std::move(name), size, size, [size, fill](int x, int y) {
-    return distanceSquared(x, y, size) <= size * size ? fill : kTransparent;
-  });
-}
+// --- Plates ---------------------------------------------------------------------------------
 
-engine::Picture ring(std::string name, int size, int thickness, Rgba fill) {
-  int inner = size - 2 * thickness;
-  return paint(std::move(name), size, size, [size, inner, fill](int x, int y) {
-    int d = distanceSquared(x, y, size);
-    return d <= size * size && d > inner * inner ? fill : kTransparent;
-  });
-}
+// The proportions of the rectangles the scenes stretch each plate to, at a size that keeps the
+// corners and borders crisp on a 1080-pixel-wide screen.
+constexpr PictureSize kPanelSize{360, 525};   // the rules panel, 540 x 900; dialogs, 960 x 1400
+constexpr PictureSize kAlertSize{615, 105};   // 820 x 140
+constexpr PictureSize kButtonSize{420, 120};  // main menu 420 x 120, surrender 300 x 90
+constexpr PictureSize kNamePlateSize{360, 90};
+constexpr PictureSize kPlainButtonSize{216, 110};  // power buttons 180 x 110, collect 250 x 110
 
-engine::Picture flat(std::string name, Rgba fill) {
-  return paint(std::move(name), kFlatSize, kFlatSize, [fill](int, int) { return fill; });
-}
+// Framed panels lie over the felt; the game-over dialogs and the rules panel share one.
+constexpr float kPanelBorder = 2.5f;
+constexpr float kInnerLineAlpha = 0.3f;
+constexpr float kPanelRadius = 18.0f;
+constexpr PlateLook kPanelLook{.top = pal::panel,
+                               .bottom = pal::panelDeep,
+                               .border = pal::gold,
+                               .borderWidth = kPanelBorder,
+                               .radius = kPanelRadius,
+                               .innerLine = withAlpha(pal::goldLight, kInnerLineAlpha)};
+// The alert is a pill: its corners are half its height.
+constexpr PlateLook kAlertLook{.top = pal::panelDeep,
+                               .bottom = pal::panelDeep,
+                               .border = pal::gold,
+                               .borderWidth = kPanelBorder,
+                               .radius = float(kAlertSize.height) / 2};
+// Raised plates: a lip below, light on top.
+constexpr float kLipDepth = 9.0f;
+constexpr float kPlateLipDepth = 6.0f;
+constexpr float kGloss = 0.35f;
+constexpr float kPlateGloss = 0.25f;
+constexpr float kButtonRadius = 30.0f;
+constexpr float kPlateRadius = 24.0f;
+constexpr float kRaisedBorder = 2.5f;
+constexpr float kComputerLipShade = 0.3f;
+constexpr PlateLook kButtonLook{.top = pal::ember,
+                                .bottom = pal::emberDark,
+                                .border = pal::goldLight,
+                                .borderWidth = kRaisedBorder,
+                                .radius = kButtonRadius,
+                                .lip = pal::emberDeep,
+                                .lipDepth = kLipDepth,
+                                .gloss = kGloss};
+constexpr PlateLook kNamePlateLook{.top = pal::woodLight,
+                                   .bottom = pal::wood,
+                                   .border = pal::goldLight,
+                                   .borderWidth = kRaisedBorder,
+                                   .radius = kPlateRadius,
+                                   .lip = pal::woodDark,
+                                   .lipDepth = kPlateLipDepth,
+                                   .gloss = kPlateGloss};
+constexpr PlateLook kComputerPlateLook{.top = pal::computer,
+                                       .bottom = pal::computerDark,
+                                       .border = pal::goldLight,
+                                       .borderWidth = kRaisedBorder,
+                                       .radius = kPlateRadius,
+                                       .lip = darker(pal::computerDark, kComputerLipShade),
+                                       .lipDepth = kPlateLipDepth,
+                                       .gloss = kPlateGloss};
+// Greys that a tint turns into shades of its colour.
+constexpr engine::Color kPlainShade = palette::hex(0xD4D4D4FF);
+constexpr engine::Color kPlainLip = palette::hex(0x8C8C8CFF);
+constexpr engine::Color kPlainTrim = palette::hex(0xA6A6A6FF);
+constexpr PlateLook kPlainButtonLook{.top = pal::white,
+                                     .bottom = kPlainShade,
+                                     .border = pal::white,
+                                     .borderWidth = kRaisedBorder,
+                                     .radius = kButtonRadius,
+                                     .lip = kPlainLip,
+                                     .lipDepth = kLipDepth,
+                                     .gloss = kGloss};
 
-// A coloured banner with a light stripe along its top and bottom edges.
-engine::Picture banner(std::string name, Rgba fill) {
-  return paint(std::move(name), kBannerWidth, kBannerHeight, [fill](int, int y) {
-    bool edge = y < kBannerStripe || y >= kBannerHeight - kBannerStripe;
-    return edge ? kStripeWhite : fill;
-  });
-}
-
-// Robots are square-faced, people round.
-engine::Picture squareAvatar(std::string name, Rgba fill) {
-  return paint(std::move(name), kAvatarSize, kAvatarSize, [fill](int, int) { return fill; });
-}
-
-template <std::size_t N, class Make>
-std::vector<engine::Picture> avatarList(const char* prefix, const std::array<Rgba, N>& colours,
-                                        Make make) {
-  std::vector<engine::Picture> list;
-  for (std::size_t i = 0; i < N; ++i) list.push_back(make(prefix + std::to_string(i), colours[i]));
-  return list;
-}
-
-HudPictures makeHudPictures() {
-  auto round = [](std::string name, Rgba fill) { return disc(std::move(name), kAvatarSize, fill); };
-  HudPictures p;
-  p.playerOneAvatars = avatarList("PlayerOneAvatar", kPlayerOneColors, round);
-  p.playerTwoAvatars = avatarList("PlayerTwoAvatar", kPlayerTwoColors, round);
-  p.robotAvatars = avatarList("RobotAvatar", kRobotColors, squareAvatar);
-  p.avatarFrame = disc("AvatarFrame", kFrameSize, kFrameDark);
-  p.turnGlow = ring("TurnGlow", kGlowSize, kGlowThickness, kGlowGold);
-  p.panel = flat("Panel", kPanelBlue);
-  p.alertPanel = flat("AlertPanel", kAlertDark);
-  p.button = flat("Button", kButtonOrange);
-  p.namePlate = flat("NamePlate", kPlateTeal);
-  p.computerNamePlate = flat("ComputerNamePlate", kComputerPlatePurple);
-  p.winnerTrophy = disc("WinnerTrophy", kTrophySize, kTrophyGold);
-  p.lossTrophy = disc("LossTrophy", kTrophySize, kTrophyGray);
-  p.youWinner = banner("YouWinnerBanner", kWinGreen);
-  p.youLoss = banner("YouLossBanner", kLossRed);
-  p.playerOneWon = banner("PlayerOneWonBanner", kPlayerOneBlue);
-  p.playerTwoWon = banner("PlayerTwoWonBanner", kPlayerTwoOrange);
-  return p;
-}
+constexpr RibbonLook kYouWinnerLook{pal::win, pal::goldLight, RibbonMark::Stars};
+constexpr RibbonLook kYouLossLook{pal::loss, pal::silverLight, RibbonMark::Chevrons};
+constexpr RibbonLook kPlayerOneWonLook{pal::playerOne, pal::goldLight, RibbonMark::Stars};
+constexpr RibbonLook kPlayerTwoWonLook{pal::playerTwo, pal::goldLight, RibbonMark::Stars};
+constexpr RibbonLook kPlainRibbonLook{pal::white, kPlainTrim, RibbonMark::None};
 
 }  // namespace
 
+HudPictures drawHudPictures() {
+  HudPictures p;
+  p.playerOneAvatars = drawPlayerOnePortraits();
+  p.playerTwoAvatars = drawPlayerTwoPortraits();
+  p.robotAvatars = drawRobotPortraits();
+  p.avatarFrame = drawFrame();
+  p.turnGlow = drawGlow();
+  p.panel = platePicture("Panel", kPanelSize, kPanelLook);
+  p.alertPanel = platePicture("AlertPanel", kAlertSize, kAlertLook);
+  p.button = platePicture("Button", kButtonSize, kButtonLook);
+  p.namePlate = platePicture("NamePlate", kNamePlateSize, kNamePlateLook);
+  p.computerNamePlate = platePicture("ComputerNamePlate", kNamePlateSize, kComputerPlateLook);
+  p.winnerTrophy = trophyPicture("WinnerTrophy", Metal::Gold);
+  p.lossTrophy = trophyPicture("LossTrophy", Metal::Silver);
+  const RibbonMaker ribbons;
+  p.youWinner = ribbons.make("YouWinnerBanner", kYouWinnerLook);
+  p.youLoss = ribbons.make("YouLossBanner", kYouLossLook);
+  p.playerOneWon = ribbons.make("PlayerOneWonBanner", kPlayerOneWonLook);
+  p.playerTwoWon = ribbons.make("PlayerTwoWonBanner", kPlayerTwoWonLook);
+  p.plainButton = platePicture("PlainButton", kPlainButtonSize, kPlainButtonLook);
+  p.plainRibbon = ribbons.make("PlainRibbon", kPlainRibbonLook);
+  return p;
+}
+
 const HudPictures& hudPictures() {
-  static const HudPictures pictures = makeHudPictures();
+  static const HudPictures pictures = drawHudPictures();
   return pictures;
 }
 

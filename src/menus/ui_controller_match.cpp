@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <string>
 
 #include "engine/runtime.h"
@@ -101,7 +103,7 @@ void UI_Controller::GameOverDialoge_SinglePlayer(bool IsWinnerFound, int pr_Tota
   show(*TotalChipstext, PlayerPreManager::GetChipsValue_SignleMode());
   show(*TotalPowerChipsText, PlayerPreManager::GetPowerChipsUSeValue_SPMode());
   show(*TotalMatch_GainScore, pr_TotalGainGaols);
-  currentTotalGaolsText->text = kGoalSeparator + std::to_string(AppController::CurrentGoalValue);
+  currentTotalGaolsText->text = fmt::format("{}{}", kGoalSeparator, AppController::CurrentGoalValue);
   GameOverDialoge_SP->setActive(true);
 }
 

@@ -23,6 +23,8 @@
 #include "game/match/farkle_dust_bin_controller.h"
 #include "game/match/game_manager.h"
 #include "game/match/roll_dice_controller.h"
+#include "game/opponent/ai_controller.h"
+#include "game/opponent/toturial_hand_controller.h"
 #include "game/rules/combo_pair_score_set_script.h"
 #include "menus/ui_controller.h"
 #include "scenes/gameplay_hud.h"
@@ -64,6 +66,14 @@ constexpr Vec2 kDieSize{0.9f, 0.9f};
 constexpr float kFirstSpotX = 1.5f;
 constexpr float kSpotStep = 1.2f;
 constexpr float kSpotY = 1.7f;
+
+// The pointer hand draws over everything on the table.
+constexpr Vec3 kHandAt{-2.8f, -7.6f, 0.0f};
+constexpr Vec2 kPalmSize{0.7f, 0.7f};
+constexpr Vec3 kFingerAt{0.0f, 0.5f, 0.0f};
+constexpr Vec2 kFingerSize{0.22f, 0.6f};
+constexpr Color kHandSkin{1.0f, 0.82f, 0.66f, 1.0f};
+constexpr int kHandOrder = 6;
 
 constexpr std::size_t kBoardRows = 6;
 constexpr std::size_t kSlotsPerRow = 6;
@@ -269,6 +279,29 @@ Dice buildDice(engine::Runtime& runtime) {
   return built;
 }
 
+// --- The computer player and its pointer hand ---------------------------------------------
+
+// A palm with a pointing finger, waiting hidden beside the cup until something shows it.
+ToturialHandController& buildPointerHand(engine::Runtime& runtime) {
+  SceneObject& hand = runtime.createObject("toturialHandController");
+  hand.setLocalPosition(kHandAt);
+  addSprite(hand, art::plainDisc(), kPalmSize, kHandOrder, kHandSkin);
+  addSprite(worldChild(hand, "Finger", kFingerAt), art::plainSquare(), kFingerSize, kHandOrder,
+            kHandSkin);
+  auto& controller = hand.add<ToturialHandController>();
+  hand.setActive(false);
+  return controller;
+}
+
+AIController& buildComputerPlayer(engine::Runtime& runtime, GameManager& match,
+                                  FarkleDustBinController& cup) {
+  auto& computer = runtime.createObject("AIControllerScript").add<AIController>();
+  computer.gameManagerScript = &match;
+  computer.farkleDustBinController = &cup;
+  computer.toturialHandController = &buildPointerHand(runtime);
+  return computer;
+}
+
 // --- The board rows -----------------------------------------------------------------------
 
 // A die slot; its child 0 is the score tag, whose child 1 holds the points.
@@ -366,13 +399,14 @@ SceneObject& counterPanel(SceneObject& canvas, const char* name, std::size_t cou
   return panel;
 }
 
-// A power button: hidden and not pressable until the power dice offer it. It reaches the match
-// controller's power by name, as the controller declares its powers.
+// A power button: hidden until the power dice offer it, and not pressable until they make it
+// so, unless the match only ever shows and hides it. It reaches the match controller's power by
+// name, as the controller declares its powers.
 SceneObject& powerButton(SceneObject& canvas, GameManager& match, const char* operation, float x,
-                         Vec2 size, Color color, const char* caption) {
+                         Vec2 size, Color color, const char* caption, bool pressable = false) {
   SceneObject& button = uiButton(canvas, operation, {x, kButtonsY}, size, color, caption,
                                  [&match, operation] { match.callOperation(operation); });
-  button.get<engine::Button>()->interactable = false;
+  button.get<engine::Button>()->interactable = pressable;
   button.setActive(false);
   return button;
 }
@@ -385,7 +419,7 @@ void buildButtons(GameManager& match, SceneObject& canvas) {
   match.ScoreDoubleBtn = &powerButton(canvas, match, "DoubleScoreButtonFun", kDoubleX,
                                       kPowerButtonSize, kPowerPurple, "X2");
   match.FarkleMinusBtn = &powerButton(canvas, match, "FarkleMinusPowerButtonFun", kCollectX,
-                                      kCollectButtonSize, kFarkleMinusOrange, "-FARKLE");
+                                      kCollectButtonSize, kFarkleMinusOrange, "-FARKLE", true);
   // Present from the start, pressable once the turn reaches the collect threshold.
   match.CollectScoreBtn =
       &uiButton(canvas, "CollectPoint", {kCollectX, kButtonsY}, kCollectButtonSize, kCollectGreen,
@@ -474,6 +508,7 @@ void buildGameplay(engine::Runtime& runtime) {
   match.RollDicesSpritesArr = art::rolledDieFaces();
   match.StraightDiceForBoard = art::boardDieFaces();
   match.farkleDustBinController = &cup;
+  match.AIControllerScript = &buildComputerPlayer(runtime, match, cup);
 
   SceneObject& canvas = runtime.createObject("Canvas");
   canvas.add<engine::Canvas>();

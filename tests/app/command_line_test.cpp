@@ -51,6 +51,29 @@ TEST(CommandLineTest, ReadsEachMode) {
   }
 }
 
+struct Simulation {
+  std::vector<std::string> arguments;
+  int matches;
+  std::uint64_t seed;
+  bool powerDice;
+};
+
+TEST(CommandLineTest, ReadsSimulate) {
+  const Simulation cases[] = {
+      {{"simulate", "200"}, 200, 1, false},
+      {{"simulate", "3", "--seed", "42", "--power", "on"}, 3, 42, true},
+      {{"--power", "off", "simulate", "7"}, 7, 1, false},
+  };
+  for (const Simulation& run : cases) {
+    ParsedCommandLine parsed = parseCommandLine(run.arguments);
+    ASSERT_EQ(parsed.error, "") << testing::PrintToString(run.arguments);
+    EXPECT_EQ(parsed.commandLine.mode, Mode::Simulate);
+    EXPECT_EQ(parsed.commandLine.simulatedMatches, run.matches);
+    EXPECT_EQ(parsed.commandLine.seed, run.seed);
+    EXPECT_EQ(parsed.commandLine.powerDice, run.powerDice);
+  }
+}
+
 struct Bad {
   std::vector<std::string> arguments;
   const char* error;
@@ -60,7 +83,16 @@ TEST(CommandLineTest, NamesWhatIsWrong) {
   const Bad cases[] = {
       {{"--bogus"}, "unknown option --bogus"},
       {{"-x"}, "unknown option -x"},
-      {{"simulate"}, "unknown command simulate"},
+      {{"simulate"}, "simulate needs a number of matches N"},
+      {{"simulate", "0"}, "bad number of matches for simulate: 0"},
+      {{"simulate", "ten"}, "bad number of matches for simulate: ten"},
+      {{"simulate", "5", "6"}, "unexpected argument 6"},
+      {{"simulate", "5", "--seed", "-1"}, "bad value for --seed: -1 (write a whole number)"},
+      {{"simulate", "5", "--power", "yes"}, "bad value for --power: yes (write on or off)"},
+      {{"simulate", "5", "--data-dir", "d"}, "--data-dir is for play and script, not for simulate"},
+      {{"simulate", "5", "--fullscreen"}, "--fullscreen is for play only, not for simulate"},
+      {{"script", "a", "--seed", "2"}, "--seed is for simulate only, not for script"},
+      {{"--power", "on"}, "--power is for simulate only, not for play"},
       {{"script"}, "script needs a FILE"},
       {{"script", "a", "b"}, "unexpected argument b"},
       {{"play", "x"}, "unexpected argument x"},

@@ -1,6 +1,7 @@
 #include "game/match/game_manager.h"
 
 #include "game/match/farkle_dust_bin_controller.h"
+#include "game/opponent/ai_controller.h"
 #include "menus/ui_controller.h"
 
 void GameManager::describe(engine::Members& members) {
@@ -32,6 +33,7 @@ void GameManager::describe(engine::Members& members) {
       .field("NumberOfDiceRollObj_FromBaskitlist", NumberOfDiceRollObj_FromBaskitlist)
       .field("uI_ControllerScript", uI_ControllerScript)
       .field("farkleDustBinController", farkleDustBinController)
+      .field("AIControllerScript", AIControllerScript)
       .field("IsComputerTurnFound", IsComputerTurnFound)
       .field("IsFarkleFound", IsFarkleFound)
       .field("IsFreeRollDiceFound", IsFreeRollDiceFound)
@@ -80,6 +82,9 @@ void GameManager::describe(engine::Members& members) {
                  &GameManager::SetAllDicesIntolist_ForFlipRoll)
       .operation("RollDiceFlipLevelCounter", this, &GameManager::RollDiceFlipLevelCounter)
       .operation("CollectPoint", this, &GameManager::CollectPoint)
+      .operation("ReRollDiceSerive_ButtonFun", this, &GameManager::ReRollDiceSerive_ButtonFun)
+      .operation("DoubleScoreButtonFun", this, &GameManager::DoubleScoreButtonFun)
+      .operation("FarkleMinusPowerButtonFun", this, &GameManager::FarkleMinusPowerButtonFun)
       .operation("DelayToFalseCollectButton", this, &GameManager::DelayToFalseCollectButton)
       .operation("GetActiveHighlighterOfMatchedDices_WRT_Rules", this,
                  &GameManager::GetActiveHighlighterOfMatchedDices_WRT_Rules)

@@ -21,8 +21,8 @@ class AIController;
 // counters, the turn's flags, the power-dice flags and the score sheet, and the cycle of turns
 // and rounds that drives them. Its operations live beside the subsystem they serve:
 // turns (game_manager_turns), dice (_dice), board rows (_board), banking (_banking), power dice
-// (_powers), the computer's calls (_computer_turn), and in game/rules the roll analysis
-// (_analysis), row scoring (_scoring) and the score sheet (_score_sheet).
+// (_powers, _power_uses), in game/rules the roll analysis (_analysis), row scoring (_scoring) and
+// the score sheet (_score_sheet), and in game/opponent the computer's turn (_computer_turn).
 class GameManager : public engine::Component {
  public:
   static constexpr int kRoundCount = 10;
@@ -148,6 +148,11 @@ class GameManager : public engine::Component {
   void CollectPoint();
   bool IsFoundFreeRollDiceFound();
 
+  // --- Power dice ---
+  void ReRollDiceSerive_ButtonFun();
+  void DoubleScoreButtonFun();
+  void FarkleMinusPowerButtonFun();
+
   // --- Roll analysis and row scoring ---
   void GetActiveHighlighterOfMatchedDices_WRT_Rules();
   void ScoreOFCurrentLevelBoard();
@@ -156,6 +161,10 @@ class GameManager : public engine::Component {
   bool ISFoundCurrent_AITurn();
   void ShowCurrrentAITurnPopUpText();
   bool IsFoundPowerUpsSeriveOn();
+  void AI_CollectPoint();
+  void AI_MinusFarkle();
+  void AI_RERollDicePowerServiceUSe();
+  void AI_DoubleScorePowerSericeUse();
 
  private:
   // Turns and rounds.
@@ -210,6 +219,23 @@ class GameManager : public engine::Component {
   void GetIntractibleTrue_OrPlayerPwerDice();
   void GetIntractibleFalse_OrPlayerPwerDice();
   void showPowerButtonsAfterFarkleReset();
+  void Player1_USePowerDice_SetPrefsValue();
+  void MultiPlayer_USePowerDice_SetPrefsValue(bool IsinglePlayerUSePowerChips);
+  void ResetFArkle_BoardAppearValue();
+  void showPowerButtonsAfterFarkleMinus();
+  void spendPowerChip(AppController::PlayerTurn player, engine::SceneObject& counter);
+  // The steps of the powers that a person's press and the computer share.
+  bool& reRollUsedBy(AppController::PlayerTurn player);
+  bool& doubleScoreUsedBy(AppController::PlayerTurn player);
+  bool& farkleMinusUsedBy(AppController::PlayerTurn player);
+  void appendPowerMark(AppController::PlayerTurn player, const char* mark);
+  void payPowerChip(AppController::PlayerTurn player);
+  void prepareReRoll();
+  void takeTwoPlayerReRoll(AppController::PlayerTurn player);
+  void throwReRoll();
+  void doubleAndBank(AppController::PlayerTurn player);
+  void hideDoubleScoreWhenBothUsed();
+  void cancelFarkle(AppController::PlayerTurn player);
 
   // Roll analysis.
   void GetActiveDiceHighlighterBulb(const std::vector<engine::SceneObject*>& pr_HighlightDiceslist);

@@ -5,6 +5,7 @@
 #include "game/match/play_mode.h"
 #include "game/match/roll_dice_controller.h"
 #include "game/match/scene_parts.h"
+#include "game/opponent/ai_controller.h"
 #include "menus/ui_controller.h"
 
 namespace {
@@ -85,8 +86,9 @@ void GameManager::GetCollectAndOTherPowerButtonFAlse_WhenFaklePowerUSeSeriveON()
     TurnUpDater();
     return;
   }
-  // In the computer's turn the computer player then decides whether to take the offer.
   PowerButtonTrueFalse();
+  // The computer decides at once whether to take the offer.
+  if (computerMode() && !player1Moves()) AIControllerScript->Farkle_MinusFunCall();
 }
 
 void GameManager::PowerButtonTrueFalse() {

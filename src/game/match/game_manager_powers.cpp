@@ -1,6 +1,6 @@
-// What the match asks of the power dice: the power-chip counters, and when the re-roll and
-// double-score buttons are shown and pressable. With power dice off the counters read "OFF"
-// and the buttons stay hidden.
+// The power dice's counters and wallets: the power-chip counters, when the re-roll and
+// double-score buttons are shown and pressable, and the payment of a power chip. With power
+// dice off the counters read "OFF" and the buttons stay hidden.
 #include <string>
 
 #include "game/match/game_manager.h"
@@ -9,7 +9,6 @@
 #include "menus/player_pre_manager.h"
 #include "menus/player_tag.h"
 
-using match::player1Moves;
 using match::powerDiceOn;
 using match::twoPlayerMode;
 
@@ -18,15 +17,29 @@ namespace {
 using Turn = AppController::PlayerTurn;
 
 constexpr const char* kPowerDiceOff = "OFF";
+constexpr std::size_t kPlayer1Counter = 0;
+constexpr std::size_t kPlayer2Counter = 1;
 
-// The human of a single-player or computer match pays from the single-player wallet; the two
-// players of a shared device, and the computer, from the two-player wallet.
+// The human of a single-player or computer match keeps the single-player wallet; the two
+// players of a shared device, and the computer, the two-player wallet.
+bool paysFromSinglePlayerWallet(Turn player) {
+  return player == Turn::PLAYER_1 &&
+         AppController::gamePlayMode != AppController::GamePlayMode::MULTI_PLAYER;
+}
+
 int powerChipsOf(Turn player) {
-  const AppController::GamePlayMode mode = AppController::gamePlayMode;
-  if (player == Turn::PLAYER_1 && mode != AppController::GamePlayMode::MULTI_PLAYER) {
-    return PlayerPreManager::GetPowerChipsUSeValue_SPMode();
+  if (paysFromSinglePlayerWallet(player)) return PlayerPreManager::GetPowerChipsUSeValue_SPMode();
+  return PlayerPreManager::GetPowerChipsUSeValue_MPMode(
+      playerTag(player, AppController::gamePlayMode));
+}
+
+void storePowerChips(Turn player, int powerChips) {
+  if (paysFromSinglePlayerWallet(player)) {
+    PlayerPreManager::SetPowerChipsUSeValue_SPMode(powerChips);
+  } else {
+    PlayerPreManager::SetPowerChipsUSeValue_MPMode(playerTag(player, AppController::gamePlayMode),
+                                                   powerChips);
   }
-  return PlayerPreManager::GetPowerChipsUSeValue_MPMode(playerTag(player, mode));
 }
 
 std::string counterText(Turn player) {
@@ -38,11 +51,11 @@ std::string counterText(Turn player) {
 void GameManager::SetPowerDiceSeriveOption() {
   if (twoPlayerMode()) {
     PowerDiceObj_MPObj->setActive(true);
-    match::setText(*PowerDiceObj_MPObj->child(0), counterText(Turn::PLAYER_1));
-    match::setText(*PowerDiceObj_MPObj->child(1), counterText(Turn::PLAYER_2));
+    match::setText(*PowerDiceObj_MPObj->child(kPlayer1Counter), counterText(Turn::PLAYER_1));
+    match::setText(*PowerDiceObj_MPObj->child(kPlayer2Counter), counterText(Turn::PLAYER_2));
   } else {
     PowerDiceObj_SPObj->setActive(true);
-    match::setText(*PowerDiceObj_SPObj->child(0), counterText(Turn::PLAYER_1));
+    match::setText(*PowerDiceObj_SPObj->child(kPlayer1Counter), counterText(Turn::PLAYER_1));
   }
 }
 
@@ -58,12 +71,9 @@ void GameManager::GetEnableTrueTwoPowerButtton() {
 
 void GameManager::GetIntractibleTrue_OrPlayerPwerDice() {
   if (!powerDiceOn() || IsFreeRollDiceFound) return;
-  const bool reRollUsed =
-      player1Moves() ? IsReRollDicePowerServiceUsed_P1 : IsReRollDicePowerServiceUsed_P2;
-  const bool doubleUsed = player1Moves() ? IsCurrentScoreDoublePowerSeriveUsed_P1
-                                         : IsCurrentScoreDoublePowerSeriveUsed_P2;
-  if (!reRollUsed) match::setInteractable(*Re_RollDiceBtn, true);
-  if (!doubleUsed) match::setInteractable(*ScoreDoubleBtn, true);
+  const Turn mover = AppController::Player_Turn;
+  if (!reRollUsedBy(mover)) match::setInteractable(*Re_RollDiceBtn, true);
+  if (!doubleScoreUsedBy(mover)) match::setInteractable(*ScoreDoubleBtn, true);
 }
 
 void GameManager::GetIntractibleFalse_OrPlayerPwerDice() {
@@ -82,4 +92,44 @@ void GameManager::showPowerButtonsAfterFarkleReset() {
     ScoreDoubleBtn->setActive(true);
   }
   if (!IsReRollDicePowerServiceUsed_P1 && !IsFreeRollDiceFound) Re_RollDiceBtn->setActive(true);
+}
+
+// Nothing checks the balance: a pressable power is paid even into the red.
+void GameManager::spendPowerChip(Turn player, engine::SceneObject& counter) {
+  const int left = powerChipsOf(player) - 1;
+  storePowerChips(player, left);
+  match::setText(counter, std::to_string(left));
+}
+
+void GameManager::Player1_USePowerDice_SetPrefsValue() {
+  spendPowerChip(Turn::PLAYER_1, *PowerDiceObj_SPObj->child(kPlayer1Counter));
+}
+
+void GameManager::MultiPlayer_USePowerDice_SetPrefsValue(bool IsinglePlayerUSePowerChips) {
+  if (!twoPlayerMode()) return;
+  const Turn payer = IsinglePlayerUSePowerChips ? Turn::PLAYER_1 : Turn::PLAYER_2;
+  const std::size_t counter = IsinglePlayerUSePowerChips ? kPlayer1Counter : kPlayer2Counter;
+  spendPowerChip(payer, *PowerDiceObj_MPObj->child(counter));
+}
+
+void GameManager::payPowerChip(Turn player) {
+  if (twoPlayerMode()) {
+    MultiPlayer_USePowerDice_SetPrefsValue(player == Turn::PLAYER_1);
+  } else {
+    Player1_USePowerDice_SetPrefsValue();
+  }
+}
+
+bool& GameManager::reRollUsedBy(Turn player) {
+  return player == Turn::PLAYER_1 ? IsReRollDicePowerServiceUsed_P1
+                                  : IsReRollDicePowerServiceUsed_P2;
+}
+
+bool& GameManager::doubleScoreUsedBy(Turn player) {
+  return player == Turn::PLAYER_1 ? IsCurrentScoreDoublePowerSeriveUsed_P1
+                                  : IsCurrentScoreDoublePowerSeriveUsed_P2;
+}
+
+bool& GameManager::farkleMinusUsedBy(Turn player) {
+  return player == Turn::PLAYER_1 ? IsFarkleFreePowerSeriveUSed_P1 : IsFarkleFreePowerSeriveUSed_P2;
 }

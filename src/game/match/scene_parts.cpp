@@ -20,4 +20,8 @@ void setInteractable(engine::SceneObject& object, bool interactable) {
   object.get<engine::Button>()->interactable = interactable;
 }
 
+bool interactable(const engine::SceneObject& object) {
+  return object.get<engine::Button>()->interactable;
+}
+
 }  // namespace match

@@ -13,5 +13,6 @@ namespace match {
 engine::TextLabel* textLabelIn(engine::SceneObject& object);
 void setText(engine::SceneObject& object, std::string text);
 void setInteractable(engine::SceneObject& object, bool interactable);
+bool interactable(const engine::SceneObject& object);
 
 }  // namespace match

@@ -1,0 +1,36 @@
+#include <benchmark/benchmark.h>
+
+#include "art/dice_pictures.h"
+#include "art/hud_pictures.h"
+#include "art/table_pictures.h"
+
+// Every process that loads a match draws its pictures once, tests included, so drawing them is
+// start-up time. Each run draws a fresh set; the game keeps the first one it draws.
+namespace {
+
+void BM_DrawDicePictures(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(art::drawDicePictures());
+}
+BENCHMARK(BM_DrawDicePictures)->Unit(benchmark::kMillisecond);
+
+void BM_DrawTablePictures(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(art::drawTablePictures());
+}
+BENCHMARK(BM_DrawTablePictures)->Unit(benchmark::kMillisecond);
+
+void BM_DrawHudPictures(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(art::drawHudPictures());
+}
+BENCHMARK(BM_DrawHudPictures)->Unit(benchmark::kMillisecond);
+
+// What the first load of the match costs.
+void BM_DrawEveryPicture(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(art::drawDicePictures());
+    benchmark::DoNotOptimize(art::drawTablePictures());
+    benchmark::DoNotOptimize(art::drawHudPictures());
+  }
+}
+BENCHMARK(BM_DrawEveryPicture)->Unit(benchmark::kMillisecond);
+
+}  // namespace

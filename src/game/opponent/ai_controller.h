@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/scene_object.h"
+#include "engine/sequence.h"
+
+class GameManager;
+class FarkleDustBinController;
+class ToturialHandController;
+
+// The computer player of a match against the computer, player 2. It plays through what a
+// person's taps would call: the cup, the dice, the bank and the powers. It sets aside every die
+// the analysis lit, then throws again, takes a free roll, uses a power die in two drawn rounds,
+// or banks; after a farkle it decides whether to cancel it with its farkle minus.
+class AIController : public engine::Component {
+ public:
+  std::string_view typeName() const override { return "AIController"; }
+  void describe(engine::Members& members) override;
+  void start() override;
+
+  GameManager* gameManagerScript = nullptr;
+  FarkleDustBinController* farkleDustBinController = nullptr;
+  ToturialHandController* toturialHandController = nullptr;
+
+  void Ai_ClickOnCup();
+  // The dice just thrown, in the match's dice order; the sequence runs on whoever starts it.
+  engine::Sequence SelectAndClick_RightActiveRollDices(
+      std::vector<engine::SceneObject*> currentRightActiveDiceArr);
+  void Farkle_MinusFunCall();
+
+ private:
+  // The round index, counted from 0, in which the computer doubles its score.
+  int DoubleScoreUsed_randomNumberRoundCounter = 3;
+
+  void AICollectPointFun();
+  void decideAfterSelection(std::size_t thrownDice);
+  bool usePowerDieOfTheRound();
+};
