@@ -215,8 +215,10 @@ void Runtime::frame(double seconds) {
 bool Runtime::busy() const {
   if (requestedScene_ || !doomed_.empty() || !doomedComponents_.empty()) return true;
   if (calls_.pending() || sequences_.pending() || tweens_.pending()) return true;
+  // A component still waiting for its start (a scene that has just loaded) has its first
+  // frame to come.
   bool anyBusy = false;
-  for (Component* c : liveComponents()) anyBusy = anyBusy || c->busy();
+  for (Component* c : liveComponents()) anyBusy = anyBusy || !c->started_ || c->busy();
   return anyBusy;
 }
 
@@ -231,7 +233,9 @@ std::optional<double> Runtime::nextEventIn() const {
   if (auto due = calls_.nextDue()) consider(*due - now);
   if (auto due = sequences_.nextDue()) consider(*due - now);
   consider(tweens_.nextEndIn());
-  for (Component* c : liveComponents()) consider(c->nextEventIn());
+  for (Component* c : liveComponents()) {
+    consider(c->started_ ? c->nextEventIn() : std::optional<double>(0.0));
+  }
   if (next) next = toFrameAfter(*next);
   return next;
 }

@@ -236,6 +236,10 @@ TEST_F(TimingTest, ASequenceMayStartAnother) {
 // --- Jumping to the next event ------------------------------------------------------------
 
 TEST_F(TimingTest, NextEventInCountsWholeFrames) {
+  ASSERT_TRUE(runtime.busy()) << "a new component's first frame is still to come";
+  EXPECT_NEAR(*runtime.nextEventIn(), Clock::kFrameSeconds, 1e-9);
+  runtime.frame();
+  EXPECT_FALSE(runtime.busy());
   EXPECT_FALSE(runtime.nextEventIn().has_value());
   timed.invoke("A", 0.26);
   ASSERT_TRUE(runtime.nextEventIn().has_value());
