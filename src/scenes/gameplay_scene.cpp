@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "art/dice_pictures.h"
+#include "art/hud_pictures.h"
+#include "art/table_pictures.h"
 #include "engine/animator.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
 #include "engine/runtime.h"
 #include "engine/scene_object.h"
+#include "engine/sound_source.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -27,6 +30,9 @@
 #include "game/opponent/toturial_hand_controller.h"
 #include "game/rules/combo_pair_score_set_script.h"
 #include "menus/ui_controller.h"
+#include "presentation/audio_settings.h"
+#include "presentation/camera_multi_resolution.h"
+#include "presentation/sound_player.h"
 #include "scenes/gameplay_hud.h"
 
 namespace scenes {
@@ -44,7 +50,6 @@ constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 constexpr float kCameraSize = 9.6f;
 constexpr Color kTableGreen{0.05f, 0.32f, 0.2f, 1.0f};
-
 // Drawing order on the table: rows, then their tags, then the dice, with the cup in front.
 constexpr int kRowOrder = 1;
 constexpr int kTagOrder = 2;
@@ -82,9 +87,11 @@ constexpr std::size_t kComboLineSpots = 4;
 constexpr Vec3 kFirstRowAt{-4.7f, -1.25f, 0.0f};
 constexpr float kRowStep = 0.9f;
 constexpr float kSlotStep = 0.85f;
-constexpr Vec2 kSlotSize{0.75f, 0.75f};
-constexpr Vec3 kScoreTagAt{0.0f, -0.4f, 0.0f};
+// A slot's score tag sits under its die, clear of the row below.
+constexpr Vec2 kSlotSize{0.62f, 0.62f};
+constexpr Vec3 kScoreTagAt{0.0f, -0.45f, 0.0f};
 constexpr Vec2 kScoreTagSize{0.6f, 0.25f};
+constexpr Vec3 kTagArrowAt{0.0f, kScoreTagSize.y / 2, 0.0f};  // on its top edge, off the points
 constexpr Vec2 kArrowSize{0.12f, 0.12f};
 constexpr Vec3 kRowTotalAt{6.0f * kSlotStep, 0.0f, 0.0f};
 constexpr Vec2 kRowTotalSize{1.2f, 0.5f};
@@ -110,7 +117,6 @@ constexpr Color kPowerPurple{0.45f, 0.2f, 0.6f, 1.0f};
 constexpr Color kFarkleMinusOrange{0.85f, 0.4f, 0.1f, 1.0f};
 constexpr Color kPanelDark{0.0f, 0.0f, 0.0f, 0.45f};
 constexpr Color kFieldDark{0.0f, 0.0f, 0.0f, 0.3f};
-constexpr Color kMarkerYellow{1.0f, 0.9f, 0.2f, 1.0f};
 
 constexpr Vec2 kLabelSize{200.0f, 50.0f};
 constexpr float kTopCaptionY = 35.0f;
@@ -129,8 +135,13 @@ constexpr float kDoubleX = 730.0f;
 constexpr float kCollectX = 935.0f;
 constexpr Vec2 kPowerButtonSize{180.0f, 110.0f};
 constexpr Vec2 kCollectButtonSize{250.0f, 110.0f};
-constexpr Vec2 kCounterAt{330.0f, kButtonsY};
-constexpr Vec2 kCounterSize{170.0f, 110.0f};
+constexpr Vec2 kCounterAt{310.0f, kButtonsY};
+constexpr Vec2 kCounterSize{220.0f, 120.0f};
+// A chip beside each count: the top strip's chip amounts and the power-chip counters.
+constexpr float kChipIconGap = 80.0f;  // from the middle of the count
+constexpr Vec2 kChipIconSize{44.0f, 44.0f};
+constexpr float kCounterIconX = 40.0f;
+constexpr float kCounterIconShare = 0.85f;  // of a counter's row
 
 // The score sheet inside each player's area, below the avatar.
 constexpr Vec2 kColumnAt{270.0f, 540.0f};
@@ -189,9 +200,10 @@ SceneObject& uiObject(SceneObject& parent, std::string name, Vec2 centre, Vec2 s
   return object;
 }
 
-engine::Image& addPanel(SceneObject& object, Color color) {
+engine::Image& addPanel(SceneObject& object, Color color,
+                        engine::Picture picture = art::plainSquare()) {
   auto& image = object.add<engine::Image>();
-  image.picture = art::plainSquare();
+  image.picture = std::move(picture);
   image.color = color;
   return image;
 }
@@ -204,7 +216,7 @@ engine::TextLabel& uiLabel(SceneObject& parent, std::string name, Vec2 centre, V
 SceneObject& uiButton(SceneObject& parent, std::string name, Vec2 centre, Vec2 size, Color color,
                       std::string caption, std::function<void()> onClick) {
   SceneObject& object = uiObject(parent, std::move(name), centre, size);
-  addPanel(object, color);
+  addPanel(object, color, art::hudPictures().plainButton);
   object.add<engine::Button>().onClick.push_back(std::move(onClick));
   uiLabel(object, "Label", {size.x / 2, size.y / 2}, size, std::move(caption), kButtonFont);
   return object;
@@ -214,11 +226,42 @@ SceneObject& uiButton(SceneObject& parent, std::string name, Vec2 centre, Vec2 s
 SceneObject& banner(SceneObject& parent, std::string name, Vec2 centre, Color color,
                     std::string text) {
   SceneObject& object = uiObject(parent, std::move(name), centre, kBannerSize);
-  addPanel(object, color);
+  addPanel(object, color, art::hudPictures().plainRibbon);
   uiLabel(object, "Text", {kBannerSize.x / 2, kBannerSize.y / 2}, kBannerSize, std::move(text),
           kBannerFont);
   object.setActive(false);
   return object;
+}
+
+// --- The table ----------------------------------------------------------------------------
+
+engine::Camera& buildCamera(engine::Runtime& runtime) {
+  auto& camera = runtime.createObject("gmPlayCamera").add<engine::Camera>();
+  camera.orthographicSize = kCameraSize;
+  camera.background = kTableGreen;
+  return camera;
+}
+
+// The match keeps the screen awake and fits its canvas and camera to the screen's shape.
+void buildScreenFitting(engine::Runtime& runtime, engine::Camera& camera, SceneObject& canvas) {
+  auto& fitting = runtime.createObject("CameraMultiResolution").add<CameraMultiResolution>();
+  fitting.canvas1 = canvas.get<engine::CanvasScaler>();
+  fitting.gmPlayCamera = &camera;
+  fitting.IsGamePlayScreen = true;
+}
+
+// The match's sounds play through the sound-effects player that outlives the scenes, so they
+// follow the sound volume; a match entered without the main menu keeps the display's own player
+// and sets it to the stored volume.
+void bindSoundEffects(engine::Runtime& runtime, UI_Controller& hud) {
+  SceneObject* effects = runtime.find(audio_settings::kSoundObjectName);
+  engine::SoundSource* shared = effects != nullptr ? effects->get<engine::SoundSource>() : nullptr;
+  if (shared == nullptr) {
+    hud.aduiosSource->object().add<SoundPlayer>();
+    return;
+  }
+  runtime.destroy(hud.aduiosSource->object());
+  hud.aduiosSource = shared;
 }
 
 // --- The cup and the dice -----------------------------------------------------------------
@@ -312,7 +355,7 @@ void buildSlot(SceneObject& row, std::size_t index) {
   slot.add<BoardActiveDiceController>();
   SceneObject& tag = worldChild(slot, "ScoreTag", kScoreTagAt);
   addSprite(tag, art::plainSquare(), kScoreTagSize, kTagOrder, kTagColor);
-  addSprite(worldChild(tag, "Arrow", {}), art::plainDisc(), kArrowSize, kTagOrder);
+  addSprite(worldChild(tag, "Arrow", kTagArrowAt), art::plainDisc(), kArrowSize, kTagOrder);
   addLabel(worldChild(tag, "Points", {}), "", kCaptionFont);
   slot.setActive(false);
 }
@@ -363,15 +406,24 @@ std::vector<Vec3> comboLineSpots() {
 
 // --- The match's canvas -------------------------------------------------------------------
 
+void addIcon(SceneObject& parent, std::string name, Vec2 centre, Vec2 size,
+             const engine::Picture& picture) {
+  addPanel(uiObject(parent, std::move(name), centre, size), engine::colors::white, picture);
+}
+
 engine::TextLabel* topValue(SceneObject& canvas, const char* name, const char* caption, float x) {
   uiLabel(canvas, "Caption", {x, kTopCaptionY}, kLabelSize, caption, kCaptionFont);
   return &uiLabel(canvas, name, {x, kTopValueY}, kLabelSize, "", kValueFont);
 }
 
+// The stake and the prize are chips; the goal is points.
 void buildTopStrip(GameManager& match, SceneObject& canvas) {
   match.BetText = topValue(canvas, "BetText", "BET", kBetX);
   match.PrizeText = topValue(canvas, "PrizeText", "PRIZE", kPrizeX);
   match.GoalsText = topValue(canvas, "GoalsText", "GOAL", kGoalX);
+  for (float x : {kBetX, kPrizeX}) {
+    addIcon(canvas, "ChipIcon", {x - kChipIconGap, kTopValueY}, kChipIconSize, art::chipIcon());
+  }
 }
 
 void buildBanners(GameManager& match, SceneObject& canvas) {
@@ -385,16 +437,24 @@ void buildBanners(GameManager& match, SceneObject& canvas) {
 }
 
 // The power-chip counters: one for a single player, one per player in the two-player modes.
+// The counts come first among the panel's children, as the match writes them by place; each has
+// a power chip beside it.
 SceneObject& counterPanel(SceneObject& canvas, const char* name, std::size_t counters) {
   SceneObject& panel = uiObject(canvas, name, kCounterAt, kCounterSize);
-  addPanel(panel, kPanelDark);
+  addPanel(panel, kPanelDark, art::hudPictures().plainButton);
   const float rowHeight = kCounterSize.y / static_cast<float>(counters + 1);
+  auto rowMiddle = [rowHeight](std::size_t i) { return rowHeight * (static_cast<float>(i) + 1.5f); };
   for (std::size_t i = 0; i < counters; ++i) {
-    uiLabel(panel, "Count", {kCounterSize.x / 2, rowHeight * static_cast<float>(i + 1)},
-            {kCounterSize.x, rowHeight}, "", kValueFont);
+    uiLabel(panel, "Count", {kCounterSize.x / 2, rowMiddle(i)}, {kCounterSize.x, rowHeight}, "",
+            kValueFont);
   }
   uiLabel(panel, "Caption", {kCounterSize.x / 2, rowHeight / 2}, {kCounterSize.x, rowHeight},
           "POWER", kCaptionFont);
+  const float iconSide = rowHeight * kCounterIconShare;
+  for (std::size_t i = 0; i < counters; ++i) {
+    addIcon(panel, "PowerChipIcon", {kCounterIconX, rowMiddle(i)}, {iconSide, iconSide},
+            art::powerChipIcon());
+  }
   panel.setActive(false);
   return panel;
 }
@@ -455,8 +515,7 @@ SceneObject& buildRoundField(SceneObject& column, const char* name, std::size_t 
   uiLabel(field, "Marks", {kMarksX, middle}, {kMarksWidth, kFieldSize.y}, "", kSheetFont);
   SceneObject& marker = uiObject(field, "RoundMarker", {kMarkerX, middle}, kMarkerSize);
   auto& image = marker.add<engine::Image>();
-  image.picture = art::plainDisc();
-  image.color = kMarkerYellow;
+  image.picture = art::roundMarker();
   image.setEnabled(false);
   marker.add<engine::Animator>().states = {{"", markerPulseClip()}};
   return field;
@@ -493,11 +552,7 @@ void buildScoreSheets(GameManager& match, UI_Controller& hud) {
 }  // namespace
 
 void buildGameplay(engine::Runtime& runtime) {
-  SceneObject& camera = runtime.createObject("Main Camera");
-  auto& lens = camera.add<engine::Camera>();
-  lens.orthographicSize = kCameraSize;
-  lens.background = kTableGreen;
-
+  engine::Camera& camera = buildCamera(runtime);
   auto& match = runtime.createObject("GameManager").add<GameManager>();
   FarkleDustBinController& cup = buildCup(runtime);
   Dice dice = buildDice(runtime);
@@ -510,7 +565,7 @@ void buildGameplay(engine::Runtime& runtime) {
   match.farkleDustBinController = &cup;
   match.AIControllerScript = &buildComputerPlayer(runtime, match, cup);
 
-  SceneObject& canvas = runtime.createObject("Canvas");
+  SceneObject& canvas = runtime.createObject("canvas1");
   canvas.add<engine::Canvas>();
   canvas.add<engine::CanvasScaler>();
   buildTopStrip(match, canvas);
@@ -521,6 +576,8 @@ void buildGameplay(engine::Runtime& runtime) {
   buildScoreSheets(match, hud);
   match.uI_ControllerScript = &hud;
   cup.uI_ControllerScript = &hud;
+  bindSoundEffects(runtime, hud);
+  buildScreenFitting(runtime, camera, canvas);
 }
 
 }  // namespace scenes
