@@ -43,4 +43,9 @@ inline Value read(const ads::MulticastDelegate<void()>& delegate) {
   return Value::numeric(static_cast<double>(delegate.size()));
 }
 
+template <>
+inline Value read(const ads::MulticastDelegate<bool(SceneObject*)>& delegate) {
+  return Value::numeric(static_cast<double>(delegate.size()));
+}
+
 }  // namespace engine::field_detail

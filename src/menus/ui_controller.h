@@ -19,7 +19,9 @@ class MultiPlayerBetSelectionScript;
 
 // The one controller of the user interface. A copy sits in every scene and its flags say which
 // screen it serves: the main menu, a bet screen, or the match, where it marks the turn, flashes
-// alerts, plays every sound effect and settles the stakes when the match is over.
+// alerts, plays every sound effect and settles the stakes when the match is over. On the bet
+// screens it carries the rewarded videos of the top-up dialog; the match asks it for an
+// interstitial.
 //
 // The fields are the scenes' bindings, in the order the scenes know them; each screen binds only
 // the ones it uses, and nothing is owned here.
@@ -38,6 +40,7 @@ class UI_Controller : public engine::Component {
   void awake() override;
   void start() override;
   void update() override;
+  void onEnable() override;
 
   // --- Screen flags and main menu ---
   bool isGamePlayScene = false;
@@ -230,6 +233,17 @@ class UI_Controller : public engine::Component {
   void SetVsComputerInputNameActive();
   void SurrenderGame();
 
+  // --- Rewarded videos, the top-up dialog's pages, interstitials ---
+  void WatchedVedioChips();
+  void WatchedVedioPowerDice();
+  void EarnedDbPop(bool IsChipsEarnd, int valueEarned);
+  void CloseEarnedDbPopDbShowCoinsEffect();
+  void DelayToPlayFx();
+  void ShopChips_DialogeSelection();
+  void ShopPowerChips_DialogeSelection();
+  void ShowAd();
+  void zPassEvent(const std::string& eventText);
+
  private:
   void describeMenuFields(engine::Members& members);
   void describeMatchFields(engine::Members& members);
@@ -237,6 +251,7 @@ class UI_Controller : public engine::Component {
   void describeSoundFields(engine::Members& members);
   void describeMatchOperations(engine::Members& members);
   void describeMenuOperations(engine::Members& members);
+  void describeAdsOperations(engine::Members& members);
 
   void selectMode(AppController::GamePlayMode mode, const char* sceneName);
   void reverseMenuCanvas();

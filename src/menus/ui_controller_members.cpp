@@ -1,9 +1,9 @@
+#include "ads/ads_call_manager.h"
 #include "menus/multi_player_bet_selection_script.h"
 #include "menus/single_bet_selection_script.h"
 #include "menus/ui_controller.h"
 
-// Every field by its scene name, in declared order, for the scene builders and scripts. The
-// reference to the adverts' component joins this list together with that class.
+// Every field by its scene name, in declared order, for the scene builders and scripts.
 void UI_Controller::describe(engine::Members& members) {
   describeMenuFields(members);
   describeMatchFields(members);
@@ -11,6 +11,7 @@ void UI_Controller::describe(engine::Members& members) {
   describeSoundFields(members);
   describeMatchOperations(members);
   describeMenuOperations(members);
+  describeAdsOperations(members);
 }
 
 void UI_Controller::describeMenuFields(engine::Members& members) {
@@ -23,6 +24,7 @@ void UI_Controller::describeMenuFields(engine::Members& members) {
       .field("canvesObj", canvesObj)
       .field("IsSinglePlayerBetScreen", IsSinglePlayerBetScreen)
       .field("IsMultiPlayerBetScreen", IsMultiPlayerBetScreen)
+      .field("adsCallManager", adsCallManager)
       .field("EarbedDbPopUp", EarbedDbPopUp)
       .field("EarbedDbPopUpText", EarbedDbPopUpText)
       .field("StoreDb", StoreDb)
@@ -179,4 +181,16 @@ void UI_Controller::describeMenuOperations(engine::Members& members) {
       .operation("AvatarPrefValueSetShowOFf_TwoPlayer", this,
                  &UI_Controller::AvatarPrefValueSetShowOFf_TwoPlayer)
       .operation("CheckPowerDiceSerivce", this, &UI_Controller::CheckPowerDiceSerivce);
+}
+
+void UI_Controller::describeAdsOperations(engine::Members& members) {
+  members.operation("WatchedVedioChips", this, &UI_Controller::WatchedVedioChips)
+      .operation("WatchedVedioPowerDice", this, &UI_Controller::WatchedVedioPowerDice)
+      .operation("CloseEarnedDbPopDbShowCoinsEffect", this,
+                 &UI_Controller::CloseEarnedDbPopDbShowCoinsEffect)
+      .operation("DelayToPlayFx", this, &UI_Controller::DelayToPlayFx)
+      .operation("ShopChips_DialogeSelection", this, &UI_Controller::ShopChips_DialogeSelection)
+      .operation("ShopPowerChips_DialogeSelection", this,
+                 &UI_Controller::ShopPowerChips_DialogeSelection)
+      .operation("ShowAd", this, &UI_Controller::ShowAd);
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/text_label.h"
 #include "menus/ui_controller.h"
+#include "presentation/pass_event_app_metrica.h"
 
 namespace scenes {
 
@@ -237,9 +238,11 @@ void buildAlert(UI_Controller& ui, SceneObject& canvas) {
 
 // --- Game-over dialogs --------------------------------------------------------------------
 
+// Each showing of a game-over dialog asks for an interstitial.
 SceneObject& dialog(SceneObject& canvas, std::string name) {
   SceneObject& panel = uiObject(canvas, std::move(name), centred(0.0f, 0.0f, kDialogSize));
   addImage(panel, art::hudPictures().panel);
+  panel.add<PassEventAppMetrica>().IsGameOver = true;
   panel.setActive(false);
   return panel;
 }

@@ -1,9 +1,12 @@
 #include "scenes/menu_bet_screen.h"
 
+#include <string>
 #include <utility>
 
+#include "ads/ads_call_manager.h"
 #include "art/menu_pictures.h"
 #include "engine/particle_effect.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "menus/ui_controller.h"
 #include "scenes/menu_frame.h"
@@ -28,11 +31,30 @@ constexpr float kOnX = 120.0f;
 constexpr float kOffX = 360.0f;
 constexpr Vec2 kOptionCaptionSize{380.0f, 90.0f};
 
-constexpr Vec2 kTopUpSize{860.0f, 620.0f};
+// The top-up dialog, rows from the top down as offsets from its centre: the message, the page
+// tabs, the page of the tab chosen, the way out. The earned pop-up covers all of it.
+constexpr Vec2 kTopUpSize{900.0f, 1100.0f};
 constexpr Vec2 kTopUpLineSize{760.0f, 160.0f};
+constexpr float kMessageRow = 330.0f;
+constexpr float kTabRow = 170.0f;
+constexpr float kTabX = 200.0f;
+constexpr Vec2 kTabSize{360.0f, 100.0f};
+constexpr float kPageRow = -90.0f;
+constexpr Vec2 kPageSize{800.0f, 380.0f};
+constexpr float kOfferRow = 110.0f;
+constexpr float kVideoRow = -20.0f;
+constexpr Vec2 kVideoSize{440.0f, 120.0f};
+constexpr float kNotAvailableRow = -140.0f;
+constexpr Vec2 kNotAvailableSize{760.0f, 70.0f};
+constexpr float kCloseRow = -420.0f;
 constexpr Vec2 kCloseSize{360.0f, 110.0f};
-constexpr float kCloseRow = -220.0f;
+constexpr Vec2 kEarnedSize{800.0f, 520.0f};
+constexpr float kEarnedTextRow = 80.0f;
+constexpr Vec2 kEarnedTextSize{720.0f, 160.0f};
+constexpr float kEarnedCloseRow = -150.0f;
+constexpr engine::Color kWarningInk{1.0f, 0.45f, 0.4f, 1.0f};
 constexpr const char* kTopUpDialog = "INAppDialoge";
+constexpr const char* kNotAvailable = "NO VIDEO IS READY, TRY AGAIN SOON";
 
 }  // namespace
 
@@ -107,14 +129,110 @@ SceneObject& addChoiceButton(SceneObject& parent, std::string name, Place place,
   return choice;
 }
 
+namespace {
+
+// The run's ad calls, made with the start-up scene; a screen entered without them (a script
+// that starts here) gets a manager of its own, which finds no ad service. Either way its payouts
+// open this screen's pop-up.
+void bindAdsCallManager(UI_Controller& ui, SceneObject& canvas) {
+  AdsCallManager* calls = AdsCallManager::adsCallInstance.get();
+  if (calls == nullptr) calls = &canvas.addChild("adsCallManager").add<AdsCallManager>();
+  calls->UI_ControllerScript = &ui;
+  ui.adsCallManager = calls;
+}
+
+// The tabs show the chosen page lit; the option buttons' gray stands for a page not chosen.
+void bindTabPictures(UI_Controller& ui) {
+  const art::MenuPictures& pictures = art::menuPictures();
+  ui.ChipsSelectBtn_ShopDB = pictures.smallButton;
+  ui.ChipsUnSelectBtn_ShopDB = pictures.powerOnUnlit;
+  ui.PowerChipsSelectBtn_ShopDB = pictures.smallButton;
+  ui.PowerChipsUnSelectBtn_ShopDB = pictures.powerOnUnlit;
+}
+
+// The chips page is the one shown first.
+void addTabs(UI_Controller& ui, SceneObject& content) {
+  bindTabPictures(ui);
+  ui.ShopDb_chipsBtnimage =
+      button(content, "ShopChips_DialogeSelection", centred(-kTabX, kTabRow, kTabSize),
+             ui.ChipsSelectBtn_ShopDB, "CHIPS", [&ui] { ui.ShopChips_DialogeSelection(); })
+          .get<engine::Image>();
+  ui.ShopDb_PowerChipsBtnimage =
+      button(content, "ShopPowerChips_DialogeSelection", centred(kTabX, kTabRow, kTabSize),
+             ui.PowerChipsUnSelectBtn_ShopDB, "POWER DICE",
+             [&ui] { ui.ShopPowerChips_DialogeSelection(); })
+          .get<engine::Image>();
+}
+
+struct VideoPage {
+  SceneObject* page;
+  SceneObject* notAvailable;
+};
+
+// A page: what its video pays, the button that asks for the video, and the line that tells for
+// a moment that none is ready.
+VideoPage addVideoPage(SceneObject& content, std::string name, std::string offer,
+                       std::string buttonName, std::function<void()> watch,
+                       std::string notAvailableName) {
+  SceneObject& page = uiObject(content, std::move(name), centred(0.0f, kPageRow, kPageSize));
+  addImage(page, art::menuPictures().stripPanel);
+  label(page, "Offer", centred(0.0f, kOfferRow, kTopUpLineSize), std::move(offer), kBodyFont);
+  button(page, std::move(buttonName), centred(0.0f, kVideoRow, kVideoSize),
+         art::menuPictures().startButton, "WATCH VIDEO", std::move(watch));
+  engine::TextLabel& notAvailable =
+      label(page, std::move(notAvailableName), centred(0.0f, kNotAvailableRow, kNotAvailableSize),
+            kNotAvailable, kSmallFont);
+  notAvailable.color = kWarningInk;
+  notAvailable.object().setActive(false);
+  return {&page, &notAvailable.object()};
+}
+
+void addVideoPages(UI_Controller& ui, SceneObject& content) {
+  VideoPage chips = addVideoPage(
+      content, "ShopDb_ChipsDialoge",
+      "WATCH A VIDEO, EARN " + std::to_string(AdsCallManager::kChipsAmount) + " CHIPS",
+      "WatchedVedioChips", [&ui] { ui.WatchedVedioChips(); }, "VedioNotAvaibletext");
+  VideoPage powerDice = addVideoPage(
+      content, "ShopDB_PowerChipsDialoge",
+      "WATCH A VIDEO, EARN " + std::to_string(AdsCallManager::kPowerChipsAmount) + " POWER DICE",
+      "WatchedVedioPowerDice", [&ui] { ui.WatchedVedioPowerDice(); }, "VedioNotAvaibletext2");
+  powerDice.page->setActive(false);
+  ui.ShopDb_ChipsDialoge = chips.page;
+  ui.VedioNotAvaibletext = chips.notAvailable;
+  ui.ShopDB_PowerChipsDialoge = powerDice.page;
+  ui.VedioNotAvaibletext2 = powerDice.notAvailable;
+}
+
+// Its panel (child 0) comes up when a video has paid. Its button closes the whole dialog; the
+// panel hides with it, so the next opening shows the pages again.
+void addEarnedPopUp(UI_Controller& ui, SceneObject& content) {
+  SceneObject& popUp = filling(content, "EarbedDbPopUp");
+  SceneObject& panel = uiObject(popUp, "Panel", centred(0.0f, 0.0f, kEarnedSize));
+  addImage(panel, art::menuPictures().dialogPanel);
+  ui.EarbedDbPopUpText = &label(panel, "EarbedDbPopUpText",
+                                centred(0.0f, kEarnedTextRow, kEarnedTextSize), "", kLargeFont);
+  SceneObject& close = button(
+      panel, "CloseEarnedDbPopDbShowCoinsEffect", centred(0.0f, kEarnedCloseRow, kCloseSize),
+      art::menuPictures().smallButton, "OK", [&ui] { ui.CloseEarnedDbPopDbShowCoinsEffect(); });
+  close.get<engine::Button>()->onClick.push_back([&panel] { panel.setActive(false); });
+  panel.setActive(false);
+  ui.EarbedDbPopUp = &popUp;
+}
+
+}  // namespace
+
 SceneObject& addTopUpDialog(UI_Controller& ui, SceneObject& canvas) {
   SceneObject& dialog = addDialog(canvas, kTopUpDialog, kTopUpSize, "TOP UP");
   SceneObject& content = contentOf(dialog);
-  label(content, "Message", centred(0.0f, 0.0f, kTopUpLineSize),
+  label(content, "Message", centred(0.0f, kMessageRow, kTopUpLineSize),
         "NOT ENOUGH CHIPS OR POWER CHIPS\nTO START THIS MATCH", kSmallFont);
+  addTabs(ui, content);
+  addVideoPages(ui, content);
   button(content, std::string("DialogeCloseFun:") + kTopUpDialog,
          centred(0.0f, kCloseRow, kCloseSize), art::menuPictures().smallButton, "CLOSE",
          [&ui, &dialog] { ui.DialogeCloseFun(&dialog); });
+  addEarnedPopUp(ui, content);
+  bindAdsCallManager(ui, canvas);
   ui.StoreDb = &dialog;
   return dialog;
 }

@@ -15,7 +15,7 @@ class UI_Controller;
 
 // The parts the two bet screens share: the way back and the title, the player's avatar with
 // its button, the wallet counters, the power-dice option, the goal and bet buttons, and the
-// top-up dialog's frame.
+// top-up dialog with its rewarded videos.
 namespace scenes::menu {
 
 // The way back to the main menu, and the screen's title.
@@ -48,9 +48,10 @@ SceneObject& addChoiceButton(SceneObject& parent, std::string name, Place place,
                              std::vector<engine::TextLabel*>& labels,
                              std::function<void()> onClick);
 
-// The top-up dialog's frame, which the start button opens when the wallet is short; its pages
-// come with the rewarded videos. Bound to the controller as the dialog it closes with the
-// earned pop-up.
+// The top-up dialog, which the start button opens when the wallet is short: a chips page and a
+// power-dice page behind two tabs, each with its rewarded-video button and its line telling that
+// no video is ready, and the earned pop-up over them. Bound to the controller with the ad calls
+// that serve this screen.
 SceneObject& addTopUpDialog(UI_Controller& ui, SceneObject& canvas);
 
 }  // namespace scenes::menu

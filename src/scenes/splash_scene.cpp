@@ -1,3 +1,5 @@
+#include "ads/ads_call_manager.h"
+#include "ads/attach_ad_service.h"
 #include "art/menu_pictures.h"
 #include "engine/runtime.h"
 #include "menus/ui_controller.h"
@@ -15,10 +17,21 @@ using namespace menu;
 constexpr Place kTitle{kCentre, kCentre, {0.0f, 120.0f}, {900.0f, 260.0f}};
 constexpr Place kSubtitle{kCentre, kCentre, {0.0f, -60.0f}, {900.0f, 90.0f}};
 
+// Created once per run, here, and serving every later scene: the ad service with its network,
+// where the stored settings leave the network on, and the game's ad calls beside it. A second
+// visit of this scene keeps them: a second manager would pay every video twice.
+void addAdvertising(engine::Runtime& runtime) {
+  if (AdsCallManager::adsCallInstance) return;
+  SceneObject& host = runtime.createObject("adService");
+  ads::attachAdService(runtime, host);
+  host.add<AdsCallManager>();
+  runtime.keepAcrossLoads(host);
+}
+
 }  // namespace
 
 // The game's title, shown for the moment before the main menu comes up. Its controller serves
-// no screen of its own; it gives a first run its full volumes.
+// no screen of its own; it gives a first run its full volumes. The advertising starts here.
 void buildSplash(engine::Runtime& runtime) {
   engine::Camera& camera = addCamera(runtime);
   SceneObject& canvas = addCanvas(runtime, "canvas1");
@@ -29,6 +42,7 @@ void buildSplash(engine::Runtime& runtime) {
   label(canvas, "Subtitle", kSubtitle, "THE DICE GAME", kLargeFont);
   canvas.addChild("splash").add<splash>();
   addScreenFitting(runtime, camera, canvas);
+  addAdvertising(runtime);
 }
 
 void registerMenuScenes(engine::Runtime& runtime) {

@@ -1,5 +1,6 @@
 #include "app/script/game_setup.h"
 
+#include "app/script/ads_hook.h"
 #include "app/script/script_runner.h"
 #include "engine/memory_settings_store.h"
 #include "engine/runtime.h"
@@ -44,6 +45,7 @@ int runGameScript(const std::filesystem::path& file,
               : std::make_unique<engine::MemorySettingsStore>();
   prepareGame(runtime, std::move(settings));
   ScriptRunner runner(runtime, out, err);
+  runner.hooks.ads = adsHook(runtime);
   if (screenshots) runner.hooks.screenshot = screenshotHook(runtime, screenshots);
   return runner.runFile(file);
 }

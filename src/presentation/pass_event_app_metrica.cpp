@@ -1,0 +1,12 @@
+#include "presentation/pass_event_app_metrica.h"
+
+#include "ads/ads_call_manager.h"
+#include "engine/runtime.h"
+
+void PassEventAppMetrica::describe(engine::Members& members) {
+  members.field("IsGameOver", IsGameOver);
+}
+
+void PassEventAppMetrica::onEnable() {
+  if (IsGameOver) ads::showAdThroughInstance(runtime().log());
+}
