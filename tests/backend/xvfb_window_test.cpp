@@ -38,10 +38,12 @@ struct MenuStep {
 };
 
 // From the main menu (where the splash leads) into a single player's match at the first goal,
-// with a name typed on the way.
+// with a name typed on the way. The name is plain ASCII: xdotool types a letter outside the
+// keyboard map by remapping a key for a moment, which a busy machine can miss; UTF-8 entry is
+// proven on fed events in the keyboard tests.
 constexpr MenuStep kIntoAMatch[] = {
     {"MainMenu", "SinglePlayerSelection"},
-    {"SinglePlayerBet", "SetPlayer1_NameValue_OnValueType", "Zoë"},
+    {"SinglePlayerBet", "SetPlayer1_NameValue_OnValueType", "Zoe"},
     {"SinglePlayerBet", "StartGameSingleMode"},
 };
 
