@@ -12,34 +12,19 @@
 #include "engine/sound_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/layout_rect.h"
 #include "engine/ui/text_label.h"
 #include "menus/ui_controller.h"
 #include "presentation/pass_event_app_metrica.h"
+#include "scenes/ui_widgets.h"
 
 namespace scenes {
 
 namespace {
 
-using engine::SceneObject;
-using engine::Vec2;
+using namespace ui;
 
-// Where an object sits in its parent: the point of the parent it hangs from (which is also its
-// own pivot), its offset from there, and its size, in canvas units of the 1080 x 1920 portrait.
-struct Place {
-  Vec2 anchor;
-  Vec2 offset;
-  Vec2 size;
-};
-
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTopLeft{0.0f, 1.0f};
-constexpr Vec2 kTopRight{1.0f, 1.0f};
-
+// The match's titles are smaller than the menus'.
 constexpr float kTitleFont = 64.0f;
-constexpr float kLargeFont = 56.0f;
-constexpr float kBodyFont = 44.0f;
-constexpr float kSmallFont = 32.0f;
 
 // The top strip is the match's own (stake, prize, goal); the sheets hang below it.
 constexpr float kTopStrip = 130.0f;
@@ -75,50 +60,12 @@ constexpr Vec2 kPlateSize{360.0f, 90.0f};
 constexpr float kHalfLine = 200.0f;  // a caption left of the centre, its number right of it
 constexpr float kColumnX = 250.0f;   // the two players' columns of the two-player dialog
 
-// --- Building blocks ----------------------------------------------------------------------
-
-SceneObject& uiObject(SceneObject& parent, std::string name, Place place) {
-  SceneObject& object = parent.addChild(std::move(name));
-  auto& rect = object.add<engine::LayoutRect>();
-  rect.anchorMin = place.anchor;
-  rect.anchorMax = place.anchor;
-  rect.pivot = place.anchor;
-  rect.anchoredPosition = place.offset;
-  rect.size = place.size;
-  return object;
-}
-
-Place centred(float x, float y, Vec2 size) { return {kCentre, {x, y}, size}; }
-
-engine::Image& addImage(SceneObject& object, engine::Picture picture) {
-  auto& image = object.add<engine::Image>();
-  image.picture = std::move(picture);
-  return image;
-}
-
-engine::TextLabel& addLabel(SceneObject& object, std::string text, float fontSize,
-                            engine::TextAlign align = engine::TextAlign::Center) {
-  auto& label = object.add<engine::TextLabel>();
-  label.text = std::move(text);
-  label.fontSize = fontSize;
-  label.align = align;
-  return label;
-}
-
-engine::TextLabel& label(SceneObject& parent, std::string name, Place place, std::string text,
-                         float fontSize, engine::TextAlign align = engine::TextAlign::Center) {
-  return addLabel(uiObject(parent, std::move(name), place), std::move(text), fontSize, align);
-}
-
-engine::Image& image(SceneObject& parent, std::string name, Place place, engine::Picture picture) {
-  return addImage(uiObject(parent, std::move(name), place), std::move(picture));
-}
-
-SceneObject& button(SceneObject& parent, std::string name, Place place, std::string caption,
-                    std::function<void()> onClick) {
-  SceneObject& object = uiObject(parent, std::move(name), place);
-  addImage(object, art::hudPictures().button);
-  object.add<engine::Button>().onClick.push_back(std::move(onClick));
+// The match's plain buttons, captioned by their one child.
+SceneObject& hudButton(SceneObject& parent, std::string name, Place place, std::string caption,
+                       std::function<void()> onClick) {
+  SceneObject& object =
+      pressable(parent, std::move(name), place, art::hudPictures().button, std::move(onClick))
+          .object();
   label(object, "Label", centred(0.0f, 0.0f, place.size), std::move(caption), kBodyFont);
   return object;
 }
@@ -157,8 +104,8 @@ void bindPictures(UI_Controller& ui) {
 // --- The match screen ---------------------------------------------------------------------
 
 void buildSurrender(UI_Controller& ui, SceneObject& canvas) {
-  Place place{kTopLeft, {kSurrenderInset.x, -kSurrenderInset.y}, kSurrenderSize};
-  button(canvas, "SurrenderGame", place, "SURRENDER", [&ui] { ui.SurrenderGame(); });
+  Place place = at(kTopLeft, {kSurrenderInset.x, -kSurrenderInset.y}, kSurrenderSize);
+  hudButton(canvas, "SurrenderGame", place, "SURRENDER", [&ui] { ui.SurrenderGame(); });
 }
 
 struct PlayerSheet {
@@ -174,16 +121,16 @@ PlayerSheet buildPlayerSheet(SceneObject& canvas, const std::array<std::string, 
                              Vec2 corner, const engine::Picture& firstAvatar) {
   const art::HudPictures& pictures = art::hudPictures();
   float inwards = corner.x < kCentre.x ? 1.0f : -1.0f;
-  SceneObject& area = uiObject(canvas, names[0], {corner, {0.0f, -kTopStrip}, kAreaSize});
+  SceneObject& area = uiObject(canvas, names[0], at(corner, {0.0f, -kTopStrip}, kAreaSize));
   area.setActive(false);
-  Place framePlace{corner, {inwards * kFrameInset.x, -kFrameInset.y}, kFrameSize};
+  Place framePlace = at(corner, {inwards * kFrameInset.x, -kFrameInset.y}, kFrameSize);
   SceneObject& circle = uiObject(area, names[1], framePlace);
   addImage(circle, pictures.avatarFrame);
   engine::Image& avatar = image(circle, names[2], centred(0.0f, 0.0f, kAvatarSize), firstAvatar);
   image(circle, "Glow", centred(0.0f, 0.0f, kGlowSize), pictures.turnGlow)
       .object()
       .setActive(false);
-  Place namePlace{corner, {inwards * kNameInset.x, -kNameInset.y}, kNameSize};
+  Place namePlace = at(corner, {inwards * kNameInset.x, -kNameInset.y}, kNameSize);
   engine::TextLabel& name = label(area, names[3], namePlace, "", kBodyFont);
   return {&area, &circle, &avatar, &name};
 }
@@ -215,14 +162,13 @@ void buildRulesPanel(UI_Controller& ui, SceneObject& canvas) {
   };
   constexpr float kFirstRule = -30.0f;
   constexpr float kLineHeight = 62.0f;
-  constexpr Vec2 kTopMiddle{0.5f, 1.0f};
   SceneObject& panel =
-      uiObject(canvas, "GameRulesBoardAreaObj", {kTopRight, {0.0f, -kTopStrip}, kAreaSize});
+      uiObject(canvas, "GameRulesBoardAreaObj", at(kTopRight, {0.0f, -kTopStrip}, kAreaSize));
   addImage(panel, art::hudPictures().panel);
   panel.setActive(false);
   for (std::size_t i = 0; i < kRules.size(); ++i) {
     float y = kFirstRule - kLineHeight * static_cast<float>(i);
-    label(panel, "Rule", {kTopMiddle, {0.0f, y}, {kAreaSize.x, kLineHeight}}, kRules[i],
+    label(panel, "Rule", at(kTop, {0.0f, y}, {kAreaSize.x, kLineHeight}), kRules[i],
           i == 0 ? kLargeFont : kSmallFont);
   }
   ui.GameRulesBoardAreaObj = &panel;
@@ -248,9 +194,9 @@ SceneObject& dialog(SceneObject& canvas, std::string name) {
 }
 
 void buildBackToMenu(UI_Controller& ui, SceneObject& dialogPanel) {
-  button(dialogPanel, std::string("LoadScene:") + UI_Controller::kMainMenuScene,
-         centred(0.0f, kButtonRow, kButtonSize), "MAIN MENU",
-         [&ui] { ui.LoadScene(UI_Controller::kMainMenuScene); });
+  hudButton(dialogPanel, std::string("LoadScene:") + UI_Controller::kMainMenuScene,
+            centred(0.0f, kButtonRow, kButtonSize), "MAIN MENU",
+            [&ui] { ui.LoadScene(UI_Controller::kMainMenuScene); });
 }
 
 // A caption on the left and its number on the right of one line of a dialog.

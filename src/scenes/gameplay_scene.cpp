@@ -20,7 +20,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/layout_rect.h"
 #include "engine/ui/text_label.h"
 #include "game/match/board_active_dice_controller.h"
 #include "game/match/farkle_dust_bin_controller.h"
@@ -34,14 +33,14 @@
 #include "presentation/camera_multi_resolution.h"
 #include "presentation/sound_player.h"
 #include "scenes/gameplay_hud.h"
+#include "scenes/ui_widgets.h"
 
 namespace scenes {
 
 namespace {
 
+using namespace ui;
 using engine::Color;
-using engine::SceneObject;
-using engine::Vec2;
 using engine::Vec3;
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
@@ -182,53 +181,37 @@ SceneObject& worldChild(SceneObject& parent, std::string name, Vec3 at) {
   return object;
 }
 
-engine::TextLabel& addLabel(SceneObject& object, std::string text, float fontSize) {
-  auto& label = object.add<engine::TextLabel>();
-  label.text = std::move(text);
-  label.fontSize = fontSize;
-  return label;
-}
-
-// A user-interface object placed by its centre.
-SceneObject& uiObject(SceneObject& parent, std::string name, Vec2 centre, Vec2 size) {
-  SceneObject& object = parent.addChild(std::move(name));
-  auto& rect = object.add<engine::LayoutRect>();
-  rect.anchorMin = {0.0f, 1.0f};
-  rect.anchorMax = {0.0f, 1.0f};
-  rect.anchoredPosition = {centre.x, -centre.y};
-  rect.size = size;
-  return object;
+// The canvas places a user-interface object by its centre, measured down from its parent's
+// top-left corner.
+Place fromTopLeft(Vec2 centre, Vec2 size) {
+  return centreAt(kTopLeft, {centre.x, -centre.y}, size);
 }
 
 engine::Image& addPanel(SceneObject& object, Color color,
                         engine::Picture picture = art::plainSquare()) {
-  auto& image = object.add<engine::Image>();
-  image.picture = std::move(picture);
+  engine::Image& image = addImage(object, std::move(picture));
   image.color = color;
   return image;
 }
 
-engine::TextLabel& uiLabel(SceneObject& parent, std::string name, Vec2 centre, Vec2 size,
-                           std::string text, float fontSize) {
-  return addLabel(uiObject(parent, std::move(name), centre, size), std::move(text), fontSize);
-}
-
 SceneObject& uiButton(SceneObject& parent, std::string name, Vec2 centre, Vec2 size, Color color,
                       std::string caption, std::function<void()> onClick) {
-  SceneObject& object = uiObject(parent, std::move(name), centre, size);
-  addPanel(object, color, art::hudPictures().plainButton);
-  object.add<engine::Button>().onClick.push_back(std::move(onClick));
-  uiLabel(object, "Label", {size.x / 2, size.y / 2}, size, std::move(caption), kButtonFont);
+  SceneObject& object = pressable(parent, std::move(name), fromTopLeft(centre, size),
+                                  art::hudPictures().plainButton, std::move(onClick))
+                            .object();
+  object.get<engine::Image>()->color = color;
+  label(object, "Label", fromTopLeft({size.x / 2, size.y / 2}, size), std::move(caption),
+        kButtonFont);
   return object;
 }
 
 // Banners wait hidden until the match shows them.
 SceneObject& banner(SceneObject& parent, std::string name, Vec2 centre, Color color,
                     std::string text) {
-  SceneObject& object = uiObject(parent, std::move(name), centre, kBannerSize);
+  SceneObject& object = uiObject(parent, std::move(name), fromTopLeft(centre, kBannerSize));
   addPanel(object, color, art::hudPictures().plainRibbon);
-  uiLabel(object, "Text", {kBannerSize.x / 2, kBannerSize.y / 2}, kBannerSize, std::move(text),
-          kBannerFont);
+  label(object, "Text", fromTopLeft({kBannerSize.x / 2, kBannerSize.y / 2}, kBannerSize),
+        std::move(text), kBannerFont);
   object.setActive(false);
   return object;
 }
@@ -408,12 +391,13 @@ std::vector<Vec3> comboLineSpots() {
 
 void addIcon(SceneObject& parent, std::string name, Vec2 centre, Vec2 size,
              const engine::Picture& picture) {
-  addPanel(uiObject(parent, std::move(name), centre, size), engine::colors::white, picture);
+  addPanel(uiObject(parent, std::move(name), fromTopLeft(centre, size)), engine::colors::white,
+           picture);
 }
 
 engine::TextLabel* topValue(SceneObject& canvas, const char* name, const char* caption, float x) {
-  uiLabel(canvas, "Caption", {x, kTopCaptionY}, kLabelSize, caption, kCaptionFont);
-  return &uiLabel(canvas, name, {x, kTopValueY}, kLabelSize, "", kValueFont);
+  label(canvas, "Caption", fromTopLeft({x, kTopCaptionY}, kLabelSize), caption, kCaptionFont);
+  return &label(canvas, name, fromTopLeft({x, kTopValueY}, kLabelSize), "", kValueFont);
 }
 
 // The stake and the prize are chips; the goal is points.
@@ -440,16 +424,18 @@ void buildBanners(GameManager& match, SceneObject& canvas) {
 // The counts come first among the panel's children, as the match writes them by place; each has
 // a power chip beside it.
 SceneObject& counterPanel(SceneObject& canvas, const char* name, std::size_t counters) {
-  SceneObject& panel = uiObject(canvas, name, kCounterAt, kCounterSize);
+  SceneObject& panel = uiObject(canvas, name, fromTopLeft(kCounterAt, kCounterSize));
   addPanel(panel, kPanelDark, art::hudPictures().plainButton);
   const float rowHeight = kCounterSize.y / static_cast<float>(counters + 1);
   auto rowMiddle = [rowHeight](std::size_t i) { return rowHeight * (static_cast<float>(i) + 1.5f); };
   for (std::size_t i = 0; i < counters; ++i) {
-    uiLabel(panel, "Count", {kCounterSize.x / 2, rowMiddle(i)}, {kCounterSize.x, rowHeight}, "",
-            kValueFont);
+    label(panel, "Count",
+          fromTopLeft({kCounterSize.x / 2, rowMiddle(i)}, {kCounterSize.x, rowHeight}), "",
+          kValueFont);
   }
-  uiLabel(panel, "Caption", {kCounterSize.x / 2, rowHeight / 2}, {kCounterSize.x, rowHeight},
-          "POWER", kCaptionFont);
+  label(panel, "Caption",
+        fromTopLeft({kCounterSize.x / 2, rowHeight / 2}, {kCounterSize.x, rowHeight}), "POWER",
+        kCaptionFont);
   const float iconSide = rowHeight * kCounterIconShare;
   for (std::size_t i = 0; i < counters; ++i) {
     addIcon(panel, "PowerChipIcon", {kCounterIconX, rowMiddle(i)}, {iconSide, iconSide},
@@ -506,17 +492,18 @@ engine::AnimationClip markerPulseClip() {
 // child 3 the round marker, which shows and pulses for the round being played.
 SceneObject& buildRoundField(SceneObject& column, const char* name, std::size_t round) {
   const float y = kFieldHeight * (static_cast<float>(round) + 0.5f);
-  SceneObject& field = uiObject(column, name, {kColumnSize.x / 2, y}, kFieldSize);
+  SceneObject& field = uiObject(column, name, fromTopLeft({kColumnSize.x / 2, y}, kFieldSize));
   addPanel(field, kFieldDark);
   const float middle = kFieldSize.y / 2;
-  uiLabel(field, "Score", {kScoreX, middle}, {kScoreWidth, kFieldSize.y}, "", kSheetFont);
-  uiLabel(field, "Round", {kRoundX, middle}, {kRoundWidth, kFieldSize.y}, std::to_string(round + 1),
-          kSheetFont);
-  uiLabel(field, "Marks", {kMarksX, middle}, {kMarksWidth, kFieldSize.y}, "", kSheetFont);
-  SceneObject& marker = uiObject(field, "RoundMarker", {kMarkerX, middle}, kMarkerSize);
-  auto& image = marker.add<engine::Image>();
-  image.picture = art::roundMarker();
-  image.setEnabled(false);
+  label(field, "Score", fromTopLeft({kScoreX, middle}, {kScoreWidth, kFieldSize.y}), "",
+        kSheetFont);
+  label(field, "Round", fromTopLeft({kRoundX, middle}, {kRoundWidth, kFieldSize.y}),
+        std::to_string(round + 1), kSheetFont);
+  label(field, "Marks", fromTopLeft({kMarksX, middle}, {kMarksWidth, kFieldSize.y}), "",
+        kSheetFont);
+  SceneObject& marker =
+      uiObject(field, "RoundMarker", fromTopLeft({kMarkerX, middle}, kMarkerSize));
+  addImage(marker, art::roundMarker()).setEnabled(false);
   marker.add<engine::Animator>().states = {{"", markerPulseClip()}};
   return field;
 }
@@ -528,13 +515,14 @@ struct Sheet {
 
 Sheet buildSheet(SceneObject& area, const char* columnName, const char* fieldName,
                  const char* totalName) {
-  SceneObject& column = uiObject(area, columnName, kColumnAt, kColumnSize);
+  SceneObject& column = uiObject(area, columnName, fromTopLeft(kColumnAt, kColumnSize));
   Sheet sheet;
   for (std::size_t r = 0; r < static_cast<std::size_t>(GameManager::kRoundCount); ++r) {
     sheet.fields.push_back(&buildRoundField(column, fieldName, r));
   }
-  uiLabel(area, "Caption", {kTotalCaptionX, kTotalY}, kLabelSize, "TOTAL", kValueFont);
-  sheet.total = &uiLabel(area, totalName, {kTotalValueX, kTotalY}, kLabelSize, "0", kValueFont);
+  label(area, "Caption", fromTopLeft({kTotalCaptionX, kTotalY}, kLabelSize), "TOTAL", kValueFont);
+  sheet.total =
+      &label(area, totalName, fromTopLeft({kTotalValueX, kTotalY}, kLabelSize), "0", kValueFont);
   return sheet;
 }
 

@@ -19,7 +19,7 @@
 #include "presentation/sound_volume.h"
 #include "scenes/menu_frame.h"
 #include "scenes/menu_scenes.h"
-#include "scenes/menu_widgets.h"
+#include "scenes/ui_widgets.h"
 
 namespace scenes {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/assets.h"
-#include "scenes/menu_widgets.h"
+#include "scenes/menu_frame.h"
 
 namespace engine {
 class Image;

@@ -14,7 +14,7 @@
 #include "presentation/audio_settings.h"
 #include "presentation/camera_multi_resolution.h"
 #include "presentation/dialoge_on_off.h"
-#include "scenes/menu_widgets.h"
+#include "scenes/ui_widgets.h"
 
 namespace scenes::menu {
 

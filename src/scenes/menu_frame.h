@@ -4,6 +4,7 @@
 
 #include "engine/math.h"
 #include "engine/scene_object.h"
+#include "scenes/ui_widgets.h"
 
 namespace engine {
 class Camera;
@@ -16,6 +17,10 @@ class UI_Controller;
 // screen fitting bound to both, the user-interface controller with its click, and the dialogs
 // that open over the screen.
 namespace scenes::menu {
+
+// The menus are built of the shared widgets, under a title larger than the match's.
+using namespace ui;
+inline constexpr float kTitleFont = 72.0f;
 
 // The scene's 2D camera, bound by the screen fitting and named after that binding.
 engine::Camera& addCamera(engine::Runtime& runtime);

@@ -6,7 +6,7 @@
 #include "presentation/splash.h"
 #include "scenes/menu_frame.h"
 #include "scenes/menu_scenes.h"
-#include "scenes/menu_widgets.h"
+#include "scenes/ui_widgets.h"
 
 namespace scenes {
 

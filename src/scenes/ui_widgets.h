@@ -10,11 +10,13 @@
 #include "engine/ui/text_label.h"
 
 namespace engine {
+class Button;
 class Image;
 }  // namespace engine
 
-// The building blocks of the menu scenes, in canvas units of the 1080 x 1920 portrait, y up.
-namespace scenes::menu {
+// The building blocks of every scene's user interface, in canvas units of the 1080 x 1920
+// portrait, y up.
+namespace scenes::ui {
 
 using engine::SceneObject;
 using engine::Vec2;
@@ -25,7 +27,6 @@ inline constexpr Vec2 kBottom{0.5f, 0.0f};
 inline constexpr Vec2 kTopLeft{0.0f, 1.0f};
 inline constexpr Vec2 kTopRight{1.0f, 1.0f};
 
-inline constexpr float kTitleFont = 72.0f;
 inline constexpr float kLargeFont = 56.0f;
 inline constexpr float kBodyFont = 44.0f;
 inline constexpr float kSmallFont = 32.0f;
@@ -51,10 +52,15 @@ SceneObject& uiObject(SceneObject& parent, std::string name, Place place);
 SceneObject& filling(SceneObject& parent, std::string name);
 
 engine::Image& addImage(SceneObject& object, engine::Picture picture);
-engine::TextLabel& addLabel(SceneObject& object, std::string text, float fontSize);
+engine::TextLabel& addLabel(SceneObject& object, std::string text, float fontSize,
+                            engine::TextAlign align = engine::TextAlign::Center);
 engine::Image& image(SceneObject& parent, std::string name, Place place, engine::Picture picture);
 engine::TextLabel& label(SceneObject& parent, std::string name, Place place, std::string text,
-                         float fontSize);
+                         float fontSize, engine::TextAlign align = engine::TextAlign::Center);
+
+// A picture that runs the handler when pressed.
+engine::Button& pressable(SceneObject& parent, std::string name, Place place,
+                          engine::Picture picture, std::function<void()> onClick);
 
 // A pressable picture that swells under the pointer; a caption, where given, is its one child.
 SceneObject& button(SceneObject& parent, std::string name, Place place, engine::Picture picture,
@@ -69,4 +75,4 @@ engine::Slider& slider(SceneObject& parent, std::string name, Place place, Vec2 
 engine::TextLabel& nameInput(SceneObject& parent, std::string name, std::string labelName,
                              Place place, std::function<void()> onChange);
 
-}  // namespace scenes::menu
+}  // namespace scenes::ui

@@ -1,4 +1,4 @@
-#include "scenes/menu_widgets.h"
+#include "scenes/ui_widgets.h"
 
 #include <utility>
 
@@ -9,7 +9,7 @@
 #include "engine/ui/text_input.h"
 #include "presentation/dialoge_animtion_ui_click.h"
 
-namespace scenes::menu {
+namespace scenes::ui {
 
 namespace {
 
@@ -61,10 +61,12 @@ engine::Image& addImage(SceneObject& object, engine::Picture picture) {
   return image;
 }
 
-engine::TextLabel& addLabel(SceneObject& object, std::string text, float fontSize) {
+engine::TextLabel& addLabel(SceneObject& object, std::string text, float fontSize,
+                            engine::TextAlign align) {
   auto& label = object.add<engine::TextLabel>();
   label.text = std::move(text);
   label.fontSize = fontSize;
+  label.align = align;
   return label;
 }
 
@@ -73,17 +75,25 @@ engine::Image& image(SceneObject& parent, std::string name, Place place, engine:
 }
 
 engine::TextLabel& label(SceneObject& parent, std::string name, Place place, std::string text,
-                         float fontSize) {
-  return addLabel(uiObject(parent, std::move(name), place), std::move(text), fontSize);
+                         float fontSize, engine::TextAlign align) {
+  return addLabel(uiObject(parent, std::move(name), place), std::move(text), fontSize, align);
+}
+
+engine::Button& pressable(SceneObject& parent, std::string name, Place place,
+                          engine::Picture picture, std::function<void()> onClick) {
+  SceneObject& object = uiObject(parent, std::move(name), place);
+  addImage(object, std::move(picture));
+  auto& control = object.add<engine::Button>();
+  control.onClick.push_back(std::move(onClick));
+  return control;
 }
 
 SceneObject& button(SceneObject& parent, std::string name, Place place, engine::Picture picture,
                     std::string caption, std::function<void()> onClick) {
-  SceneObject& object = uiObject(parent, std::move(name), place);
-  addImage(object, std::move(picture));
-  auto& pressable = object.add<engine::Button>();
-  pressable.onClick.push_back(std::move(onClick));
-  hoverSwell(object, pressable);
+  engine::Button& control =
+      pressable(parent, std::move(name), place, std::move(picture), std::move(onClick));
+  SceneObject& object = control.object();
+  hoverSwell(object, control);
   if (!caption.empty()) {
     label(object, "Caption", centred(0.0f, 0.0f, place.size), std::move(caption), kBodyFont);
   }
@@ -122,4 +132,4 @@ engine::TextLabel& nameInput(SceneObject& parent, std::string name, std::string 
   return typed;
 }
 
-}  // namespace scenes::menu
+}  // namespace scenes::ui
