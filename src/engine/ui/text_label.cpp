@@ -112,10 +112,10 @@ std::optional<OpenTag> openTagAt(std::string_view text) {
 
 }  // namespace
 
-bool parseMarkupColor(std::string_view spec, Color& out) {
-  if (spec.starts_with('#')) return parseHexColor(spec.substr(1), out);
+bool parseMarkupColor(std::string_view written, Color& out) {
+  if (written.starts_with('#')) return parseHexColor(written.substr(1), out);
   for (const NamedColor& named : kNamedColors) {
-    if (named.name == spec) {
+    if (named.name == written) {
       out = named.color;
       return true;
     }

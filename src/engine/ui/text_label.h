@@ -34,7 +34,7 @@ class TextLabel : public Component {
 };
 
 // Parses a colour name or #RRGGBB / #RRGGBBAA as the markup writes it.
-bool parseMarkupColor(std::string_view spec, Color& out);
+bool parseMarkupColor(std::string_view written, Color& out);
 std::vector<TextRun> parseColorMarkup(std::string_view text, Color base);
 
 }  // namespace engine
