@@ -28,12 +28,12 @@ constexpr float kTitleFont = 64.0f;
 
 // The top strip is the match's own (stake, prize, goal); the sheets hang below it.
 constexpr float kTopStrip = 130.0f;
-constexpr Vec2 kAreaSize{540.0f, 900.0f};
-constexpr Vec2 kFrameSize{180.0f, 180.0f};
-constexpr Vec2 kAvatarSize{160.0f, 160.0f};
-constexpr Vec2 kGlowSize{200.0f, 200.0f};
-constexpr Vec2 kFrameInset{30.0f, 20.0f};  // from the area's outer top corner
-constexpr Vec2 kNameInset{230.0f, 70.0f};  // beside the frame, towards the middle
+constexpr Vec2 kAreaSize{540.0f, 740.0f};
+constexpr Vec2 kFrameSize{150.0f, 150.0f};
+constexpr Vec2 kAvatarSize{134.0f, 134.0f};
+constexpr Vec2 kGlowSize{170.0f, 170.0f};
+constexpr Vec2 kFrameInset{30.0f, 10.0f};  // from the area's outer top corner
+constexpr Vec2 kNameInset{200.0f, 45.0f};  // beside the frame, towards the middle
 constexpr Vec2 kNameSize{290.0f, 80.0f};
 constexpr Vec2 kSurrenderInset{20.0f, 20.0f};
 constexpr Vec2 kSurrenderSize{300.0f, 90.0f};
@@ -57,6 +57,7 @@ constexpr Vec2 kWideLineSize{800.0f, 90.0f};
 constexpr Vec2 kCaptionSize{200.0f, 80.0f};
 constexpr Vec2 kButtonSize{420.0f, 120.0f};
 constexpr Vec2 kPlateSize{360.0f, 90.0f};
+constexpr Vec2 kDialogAvatarSize{160.0f, 160.0f};
 constexpr float kHalfLine = 200.0f;  // a caption left of the centre, its number right of it
 constexpr float kColumnX = 250.0f;   // the two players' columns of the two-player dialog
 
@@ -115,13 +116,20 @@ struct PlayerSheet {
   engine::TextLabel* name;
 };
 
+// The players' areas meet in the middle of the screen under the top strip, so they stay over the
+// table on a screen wider than the portrait.
+Place besideMiddle(Vec2 corner) {
+  float outwards = corner.x < kCentre.x ? -1.0f : 1.0f;
+  return {kTop, corner, {outwards * kAreaSize.x, -kTopStrip}, kAreaSize};
+}
+
 // A player's area: the avatar frame (child 0 the avatar, child 1 the turn glow) and the name.
 // Player 2's area mirrors player 1's, so both frames sit at the outer edges.
 PlayerSheet buildPlayerSheet(SceneObject& canvas, const std::array<std::string, 4>& names,
                              Vec2 corner, const engine::Picture& firstAvatar) {
   const art::HudPictures& pictures = art::hudPictures();
   float inwards = corner.x < kCentre.x ? 1.0f : -1.0f;
-  SceneObject& area = uiObject(canvas, names[0], at(corner, {0.0f, -kTopStrip}, kAreaSize));
+  SceneObject& area = uiObject(canvas, names[0], besideMiddle(corner));
   area.setActive(false);
   Place framePlace = at(corner, {inwards * kFrameInset.x, -kFrameInset.y}, kFrameSize);
   SceneObject& circle = uiObject(area, names[1], framePlace);
@@ -161,9 +169,8 @@ void buildRulesPanel(UI_Controller& ui, SceneObject& canvas) {
       "1-6 = 1500",  "3 PAIRS = 750", "BANK FROM 300",
   };
   constexpr float kFirstRule = -30.0f;
-  constexpr float kLineHeight = 62.0f;
-  SceneObject& panel =
-      uiObject(canvas, "GameRulesBoardAreaObj", at(kTopRight, {0.0f, -kTopStrip}, kAreaSize));
+  constexpr float kLineHeight = 54.0f;
+  SceneObject& panel = uiObject(canvas, "GameRulesBoardAreaObj", besideMiddle(kTopRight));
   addImage(panel, art::hudPictures().panel);
   panel.setActive(false);
   for (std::size_t i = 0; i < kRules.size(); ++i) {
@@ -251,7 +258,7 @@ PlayerColumn buildPlayerColumn(SceneObject& panel, const std::array<std::string,
   addLabel(computerPlate, computerPlateText, kBodyFont);
   computerPlate.setActive(false);
   return {&plateImage,
-          &image(panel, names[1], centred(x, kPictureRow, kAvatarSize),
+          &image(panel, names[1], centred(x, kPictureRow, kDialogAvatarSize),
                  pictures.playerOneAvatars.front()),
           &label(panel, names[2], centred(x, kScoreRow, kPlateSize), "", kLargeFont),
           &label(panel, names[3], centred(x, kChipsRow, kPlateSize), "", kBodyFont),

@@ -45,18 +45,28 @@ using engine::Vec3;
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
-// --- The world: one unit is 100 pixels of the 1080 x 1920 portrait, y up, 0 at its centre ---
+// --- The world: y up; one unit is 155 pixels of the 1080 x 1920 portrait, the scale the screen
+// fitting's camera sizes are made for; 0 is the bottom edge of the table, on the banner advert's
+// top edge ---
 
-constexpr float kCameraSize = 9.6f;
+constexpr float kCameraSize = 6.2f;
+// The camera hangs its view from the banner's top edge, so the cup stays level with the buttons
+// beside it; a taller screen shows more of the table above the board.
+constexpr Vec2 kCameraPivot = kAboveBanner;
 constexpr Color kTableGreen{0.05f, 0.32f, 0.2f, 1.0f};
-// Drawing order on the table: rows, then their tags, then the dice, with the cup in front.
+// The felt reaches past the widest and the tallest view the screen fitting makes.
+constexpr Vec3 kFeltAt{0.0f, 6.0f, 0.0f};
+constexpr Vec2 kFeltSize{10.0f, 17.0f};
+// Drawing order on the table: the felt, rows, then their tags, then the dice, with the cup in
+// front.
+constexpr int kFeltOrder = 0;
 constexpr int kRowOrder = 1;
 constexpr int kTagOrder = 2;
 constexpr int kDieOrder = 4;
 constexpr int kCupOrder = 5;
 
-constexpr Vec3 kCupAt{-4.3f, -8.4f, 0.0f};
-constexpr Vec2 kCupSize{1.4f, 1.6f};
+constexpr Vec3 kCupAt{-2.8f, 0.65f, 0.0f};
+constexpr Vec2 kCupSize{0.9f, 1.05f};
 constexpr double kCupPlayLength = 0.6;
 constexpr double kDiceRollSoundAt = 0.1;
 constexpr double kDiceShootSoundAt = 0.45;
@@ -64,18 +74,19 @@ constexpr double kIdleLength = 1.0;
 constexpr float kCupShakeDegrees = 18.0f;
 constexpr float kCupShakes = 3.0f;
 
-// The dice wait hidden in the cup and land on a line above it, one spot per free die.
+// The dice wait hidden in the cup and land on a line above it, one spot per free die, the line
+// centred on the table.
 constexpr std::size_t kDiceCount = 6;
-constexpr Vec2 kDieSize{0.9f, 0.9f};
-constexpr float kFirstSpotX = 1.5f;
-constexpr float kSpotStep = 1.2f;
-constexpr float kSpotY = 1.7f;
+constexpr Vec2 kDieSize{0.65f, 0.65f};
+constexpr float kSpotStep = 0.84f;
+constexpr float kFirstSpotX = -kCupAt.x - kSpotStep * static_cast<float>(kDiceCount - 1) / 2;
+constexpr float kSpotY = 1.2f;
 
 // The pointer hand draws over everything on the table.
-constexpr Vec3 kHandAt{-2.8f, -7.6f, 0.0f};
-constexpr Vec2 kPalmSize{0.7f, 0.7f};
-constexpr Vec3 kFingerAt{0.0f, 0.5f, 0.0f};
-constexpr Vec2 kFingerSize{0.22f, 0.6f};
+constexpr Vec3 kHandAt{-1.8f, 1.15f, 0.0f};
+constexpr Vec2 kPalmSize{0.45f, 0.45f};
+constexpr Vec3 kFingerAt{0.0f, 0.32f, 0.0f};
+constexpr Vec2 kFingerSize{0.14f, 0.39f};
 constexpr Color kHandSkin{1.0f, 0.82f, 0.66f, 1.0f};
 constexpr int kHandOrder = 6;
 
@@ -83,19 +94,19 @@ constexpr std::size_t kBoardRows = 6;
 constexpr std::size_t kSlotsPerRow = 6;
 // A combo line can start at the first four slots only: a set needs three dice.
 constexpr std::size_t kComboLineSpots = 4;
-constexpr Vec3 kFirstRowAt{-4.7f, -1.25f, 0.0f};
-constexpr float kRowStep = 0.9f;
-constexpr float kSlotStep = 0.85f;
+constexpr Vec3 kFirstRowAt{-3.0f, 5.5f, 0.0f};
+constexpr float kRowStep = 0.56f;
+constexpr float kSlotStep = 0.58f;
 // A slot's score tag sits under its die, clear of the row below.
-constexpr Vec2 kSlotSize{0.62f, 0.62f};
-constexpr Vec3 kScoreTagAt{0.0f, -0.45f, 0.0f};
-constexpr Vec2 kScoreTagSize{0.6f, 0.25f};
+constexpr Vec2 kSlotSize{0.44f, 0.44f};
+constexpr Vec3 kScoreTagAt{0.0f, -0.3f, 0.0f};
+constexpr Vec2 kScoreTagSize{0.44f, 0.17f};
 constexpr Vec3 kTagArrowAt{0.0f, kScoreTagSize.y / 2, 0.0f};  // on its top edge, off the points
-constexpr Vec2 kArrowSize{0.12f, 0.12f};
+constexpr Vec2 kArrowSize{0.08f, 0.08f};
 constexpr Vec3 kRowTotalAt{6.0f * kSlotStep, 0.0f, 0.0f};
-constexpr Vec2 kRowTotalSize{1.2f, 0.5f};
-constexpr float kComboLineY = -0.45f;
-constexpr Vec2 kComboLineSize{2.4f, 0.1f};
+constexpr Vec2 kRowTotalSize{0.77f, 0.32f};
+constexpr float kComboLineY = -0.3f;
+constexpr Vec2 kComboLineSize{1.64f, 0.065f};
 constexpr Color kTagColor{0.1f, 0.1f, 0.1f, 0.8f};
 constexpr Color kComboColor{1.0f, 0.85f, 0.2f, 1.0f};
 
@@ -118,24 +129,30 @@ constexpr Color kPanelDark{0.0f, 0.0f, 0.0f, 0.45f};
 constexpr Color kFieldDark{0.0f, 0.0f, 0.0f, 0.3f};
 
 constexpr Vec2 kLabelSize{200.0f, 50.0f};
+// The top strip, measured from the top-right corner: the stake, the prize and the goal.
 constexpr float kTopCaptionY = 35.0f;
 constexpr float kTopValueY = 90.0f;
-constexpr float kBetX = 470.0f;
-constexpr float kPrizeX = 680.0f;
-constexpr float kGoalX = 890.0f;
+constexpr float kBetX = 610.0f;
+constexpr float kPrizeX = 400.0f;
+constexpr float kGoalX = 190.0f;
+// What belongs with the table hangs from the banner's top edge, as the table's camera does,
+// measured from the middle of that edge, y up.
 constexpr Vec2 kBannerSize{760.0f, 160.0f};
-constexpr Vec2 kTurnBannerAt{540.0f, 1110.0f};
-constexpr Vec2 kRollBannerAt{540.0f, 1320.0f};
-constexpr Vec2 kComputerPopUpAt{540.0f, 1520.0f};
-constexpr float kButtonsY = 1830.0f;
-constexpr float kReRollX = 530.0f;
-constexpr float kDoubleX = 730.0f;
+constexpr Vec2 kTurnBannerAt{0.0f, 766.0f};
+constexpr Vec2 kRollBannerAt{0.0f, 516.0f};
+constexpr Vec2 kComputerPopUpAt{0.0f, 366.0f};
+constexpr float kButtonsY = 90.0f;
+constexpr float kReRollX = -10.0f;
+constexpr float kDoubleX = 190.0f;
 // Farkle minus takes the collect button's place while it is offered.
-constexpr float kCollectX = 935.0f;
+constexpr float kCollectX = 395.0f;
 constexpr Vec2 kPowerButtonSize{180.0f, 110.0f};
 constexpr Vec2 kCollectButtonSize{250.0f, 110.0f};
-constexpr Vec2 kCounterAt{310.0f, kButtonsY};
-constexpr Vec2 kCounterSize{220.0f, 120.0f};
+// A power-chip counter: a caption row, then one row per count.
+constexpr Vec2 kCounterAt{-230.0f, kButtonsY};
+constexpr float kCounterWidth = 220.0f;
+constexpr float kCounterRow = 46.0f;
+constexpr float kCounterMargin = 8.0f;  // above the caption and below the last count
 // A chip beside each count: the top strip's chip amounts and the power-chip counters.
 constexpr float kChipIconGap = 80.0f;  // from the middle of the count
 constexpr Vec2 kChipIconSize{44.0f, 44.0f};
@@ -143,12 +160,12 @@ constexpr float kCounterIconX = 40.0f;
 constexpr float kCounterIconShare = 0.85f;  // of a counter's row
 
 // The score sheet inside each player's area, below the avatar.
-constexpr Vec2 kColumnAt{270.0f, 540.0f};
-constexpr Vec2 kColumnSize{500.0f, 600.0f};
-constexpr float kFieldHeight = 60.0f;
-constexpr Vec2 kFieldSize{500.0f, 56.0f};
+constexpr Vec2 kColumnAt{270.0f, 425.0f};
+constexpr Vec2 kColumnSize{500.0f, 500.0f};
+constexpr float kFieldHeight = 50.0f;
+constexpr Vec2 kFieldSize{500.0f, 46.0f};
 constexpr float kMarkerX = 25.0f;
-constexpr Vec2 kMarkerSize{36.0f, 36.0f};
+constexpr Vec2 kMarkerSize{32.0f, 32.0f};
 constexpr float kRoundX = 80.0f;
 constexpr float kRoundWidth = 70.0f;
 constexpr float kScoreX = 240.0f;
@@ -157,7 +174,7 @@ constexpr float kMarksX = 410.0f;
 constexpr float kMarksWidth = 170.0f;
 constexpr double kPulseLength = 0.8;
 constexpr float kPulseGrowth = 0.15f;
-constexpr float kTotalY = 870.0f;
+constexpr float kTotalY = 700.0f;
 constexpr float kTotalCaptionX = 150.0f;
 constexpr float kTotalValueX = 380.0f;
 
@@ -182,10 +199,18 @@ SceneObject& worldChild(SceneObject& parent, std::string name, Vec3 at) {
 }
 
 // The canvas places a user-interface object by its centre, measured down from its parent's
-// top-left corner.
+// top-left corner ...
 Place fromTopLeft(Vec2 centre, Vec2 size) {
   return centreAt(kTopLeft, {centre.x, -centre.y}, size);
 }
+
+// ... down and leftwards from its top-right corner ...
+Place fromTopRight(Vec2 centre, Vec2 size) {
+  return centreAt(kTopRight, {-centre.x, -centre.y}, size);
+}
+
+// ... or up from the banner's top edge, beside the table.
+Place onTable(Vec2 centre, Vec2 size) { return centreAt(kAboveBanner, centre, size); }
 
 engine::Image& addPanel(SceneObject& object, Color color,
                         engine::Picture picture = art::plainSquare()) {
@@ -196,22 +221,20 @@ engine::Image& addPanel(SceneObject& object, Color color,
 
 SceneObject& uiButton(SceneObject& parent, std::string name, Vec2 centre, Vec2 size, Color color,
                       std::string caption, std::function<void()> onClick) {
-  SceneObject& object = pressable(parent, std::move(name), fromTopLeft(centre, size),
+  SceneObject& object = pressable(parent, std::move(name), onTable(centre, size),
                                   art::hudPictures().plainButton, std::move(onClick))
                             .object();
   object.get<engine::Image>()->color = color;
-  label(object, "Label", fromTopLeft({size.x / 2, size.y / 2}, size), std::move(caption),
-        kButtonFont);
+  label(object, "Label", centred(0.0f, 0.0f, size), std::move(caption), kButtonFont);
   return object;
 }
 
 // Banners wait hidden until the match shows them.
 SceneObject& banner(SceneObject& parent, std::string name, Vec2 centre, Color color,
                     std::string text) {
-  SceneObject& object = uiObject(parent, std::move(name), fromTopLeft(centre, kBannerSize));
+  SceneObject& object = uiObject(parent, std::move(name), onTable(centre, kBannerSize));
   addPanel(object, color, art::hudPictures().plainRibbon);
-  label(object, "Text", fromTopLeft({kBannerSize.x / 2, kBannerSize.y / 2}, kBannerSize),
-        std::move(text), kBannerFont);
+  label(object, "Text", centred(0.0f, 0.0f, kBannerSize), std::move(text), kBannerFont);
   object.setActive(false);
   return object;
 }
@@ -221,8 +244,15 @@ SceneObject& banner(SceneObject& parent, std::string name, Vec2 centre, Color co
 engine::Camera& buildCamera(engine::Runtime& runtime) {
   auto& camera = runtime.createObject("gmPlayCamera").add<engine::Camera>();
   camera.orthographicSize = kCameraSize;
+  camera.pivot = kCameraPivot;
   camera.background = kTableGreen;
   return camera;
+}
+
+void buildFelt(engine::Runtime& runtime) {
+  SceneObject& felt = runtime.createObject("Table");
+  felt.setLocalPosition(kFeltAt);
+  addSprite(felt, art::tablePicture(), kFeltSize, kFeltOrder);
 }
 
 // The match keeps the screen awake and fits its canvas and camera to the screen's shape.
@@ -389,15 +419,13 @@ std::vector<Vec3> comboLineSpots() {
 
 // --- The match's canvas -------------------------------------------------------------------
 
-void addIcon(SceneObject& parent, std::string name, Vec2 centre, Vec2 size,
-             const engine::Picture& picture) {
-  addPanel(uiObject(parent, std::move(name), fromTopLeft(centre, size)), engine::colors::white,
-           picture);
+void addIcon(SceneObject& parent, std::string name, Place place, const engine::Picture& picture) {
+  addPanel(uiObject(parent, std::move(name), place), engine::colors::white, picture);
 }
 
 engine::TextLabel* topValue(SceneObject& canvas, const char* name, const char* caption, float x) {
-  label(canvas, "Caption", fromTopLeft({x, kTopCaptionY}, kLabelSize), caption, kCaptionFont);
-  return &label(canvas, name, fromTopLeft({x, kTopValueY}, kLabelSize), "", kValueFont);
+  label(canvas, "Caption", fromTopRight({x, kTopCaptionY}, kLabelSize), caption, kCaptionFont);
+  return &label(canvas, name, fromTopRight({x, kTopValueY}, kLabelSize), "", kValueFont);
 }
 
 // The stake and the prize are chips; the goal is points.
@@ -406,7 +434,8 @@ void buildTopStrip(GameManager& match, SceneObject& canvas) {
   match.PrizeText = topValue(canvas, "PrizeText", "PRIZE", kPrizeX);
   match.GoalsText = topValue(canvas, "GoalsText", "GOAL", kGoalX);
   for (float x : {kBetX, kPrizeX}) {
-    addIcon(canvas, "ChipIcon", {x - kChipIconGap, kTopValueY}, kChipIconSize, art::chipIcon());
+    addIcon(canvas, "ChipIcon", fromTopRight({x + kChipIconGap, kTopValueY}, kChipIconSize),
+            art::chipIcon());
   }
 }
 
@@ -424,21 +453,23 @@ void buildBanners(GameManager& match, SceneObject& canvas) {
 // The counts come first among the panel's children, as the match writes them by place; each has
 // a power chip beside it.
 SceneObject& counterPanel(SceneObject& canvas, const char* name, std::size_t counters) {
-  SceneObject& panel = uiObject(canvas, name, fromTopLeft(kCounterAt, kCounterSize));
+  const Vec2 size{kCounterWidth,
+                  kCounterRow * static_cast<float>(counters + 1) + 2 * kCounterMargin};
+  SceneObject& panel = uiObject(canvas, name, onTable(kCounterAt, size));
   addPanel(panel, kPanelDark, art::hudPictures().plainButton);
-  const float rowHeight = kCounterSize.y / static_cast<float>(counters + 1);
-  auto rowMiddle = [rowHeight](std::size_t i) { return rowHeight * (static_cast<float>(i) + 1.5f); };
-  for (std::size_t i = 0; i < counters; ++i) {
-    label(panel, "Count",
-          fromTopLeft({kCounterSize.x / 2, rowMiddle(i)}, {kCounterSize.x, rowHeight}), "",
-          kValueFont);
+  const Vec2 row{kCounterWidth, kCounterRow};
+  auto rowMiddle = [](std::size_t i) {
+    return kCounterMargin + kCounterRow * (static_cast<float>(i) + 0.5f);
+  };
+  for (std::size_t i = 1; i <= counters; ++i) {
+    label(panel, "Count", fromTopLeft({kCounterWidth / 2, rowMiddle(i)}, row), "", kValueFont);
   }
-  label(panel, "Caption",
-        fromTopLeft({kCounterSize.x / 2, rowHeight / 2}, {kCounterSize.x, rowHeight}), "POWER",
+  label(panel, "Caption", fromTopLeft({kCounterWidth / 2, rowMiddle(0)}, row), "POWER",
         kCaptionFont);
-  const float iconSide = rowHeight * kCounterIconShare;
-  for (std::size_t i = 0; i < counters; ++i) {
-    addIcon(panel, "PowerChipIcon", {kCounterIconX, rowMiddle(i)}, {iconSide, iconSide},
+  const float iconSide = kCounterRow * kCounterIconShare;
+  for (std::size_t i = 1; i <= counters; ++i) {
+    addIcon(panel, "PowerChipIcon",
+            fromTopLeft({kCounterIconX, rowMiddle(i)}, {iconSide, iconSide}),
             art::powerChipIcon());
   }
   panel.setActive(false);
@@ -541,6 +572,7 @@ void buildScoreSheets(GameManager& match, UI_Controller& hud) {
 
 void buildGameplay(engine::Runtime& runtime) {
   engine::Camera& camera = buildCamera(runtime);
+  buildFelt(runtime);
   auto& match = runtime.createObject("GameManager").add<GameManager>();
   FarkleDustBinController& cup = buildCup(runtime);
   Dice dice = buildDice(runtime);

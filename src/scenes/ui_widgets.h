@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "ads/sdk/ad_settings.h"
 #include "engine/assets.h"
 #include "engine/math.h"
 #include "engine/scene_object.h"
@@ -26,6 +27,9 @@ inline constexpr Vec2 kTop{0.5f, 1.0f};
 inline constexpr Vec2 kBottom{0.5f, 0.0f};
 inline constexpr Vec2 kTopLeft{0.0f, 1.0f};
 inline constexpr Vec2 kTopRight{1.0f, 1.0f};
+// The middle of the banner advert's top edge: the advertising network lays its banner along the
+// bottom of every screen, so what the player must reach stands above it.
+inline constexpr Vec2 kAboveBanner{0.5f, ads::sdk::kBannerHeightShare};
 
 inline constexpr float kLargeFont = 56.0f;
 inline constexpr float kBodyFont = 44.0f;

@@ -15,6 +15,8 @@ namespace {
 
 // A camera showing nothing would divide by zero.
 constexpr float kMinOrthographicSize = 1e-3f;
+// A pivot's share of the view that puts the camera at its middle.
+constexpr float kCentre = 0.5f;
 
 bool enabled(const engine::Component* component) {
   return component != nullptr && component->enabled();
@@ -43,10 +45,14 @@ std::optional<WorldView> worldView(const engine::Runtime& runtime) {
   const auto* camera = runtime.findComponent<engine::Camera>();
   if (camera == nullptr) return std::nullopt;
   engine::Vec3 at = camera->object().position();
+  auto width = static_cast<float>(runtime.screen().width);
   auto height = static_cast<float>(runtime.screen().height);
   float halfHeight = std::max(camera->orthographicSize, kMinOrthographicSize);
-  return WorldView{
-      {at.x, at.y}, height / (2 * halfHeight), static_cast<float>(runtime.screen().width), height};
+  float pixelsPerUnit = height / (2 * halfHeight);
+  engine::Vec2 viewSize{width / pixelsPerUnit, height / pixelsPerUnit};
+  engine::Vec2 centre{at.x + (kCentre - camera->pivot.x) * viewSize.x,
+                      at.y + (kCentre - camera->pivot.y) * viewSize.y};
+  return WorldView{centre, pixelsPerUnit, width, height};
 }
 
 bool underCanvas(const engine::SceneObject& object) {

@@ -14,8 +14,9 @@ struct Screen;
 
 namespace desktop {
 
-// What the orthographic camera shows: its centre is the middle of the screen and the screen's
-// height spans twice its orthographic size.
+// What the orthographic camera shows: the screen's height spans twice its orthographic size, and
+// the middle of the screen shows the view's centre (the camera's position unless it has moved its
+// pivot off the centre).
 struct WorldView {
   engine::Vec2 centre;
   float pixelsPerUnit = 1.0f;
