@@ -15,6 +15,7 @@
 #include "engine/ui/text_label.h"
 #include "menus/ui_controller.h"
 #include "presentation/pass_event_app_metrica.h"
+#include "presentation/picture_caption.h"
 #include "scenes/ui_widgets.h"
 
 namespace scenes {
@@ -51,6 +52,9 @@ constexpr float kChipsRow = -160.0f;
 constexpr float kPowerChipsRow = -260.0f;
 constexpr float kButtonRow = -560.0f;
 constexpr Vec2 kBannerSize{800.0f, 160.0f};
+// The words of a ribbon sit on its band, above the tails.
+constexpr float kRibbonBandRise = 18.0f;
+constexpr Vec2 kRibbonBandSize{520.0f, 90.0f};
 constexpr Vec2 kTrophySize{240.0f, 240.0f};
 constexpr Vec2 kLineSize{400.0f, 80.0f};
 constexpr Vec2 kWideLineSize{800.0f, 90.0f};
@@ -215,12 +219,27 @@ engine::TextLabel& numberLine(SceneObject& dialogPanel, std::string name, float 
                engine::TextAlign::Right);
 }
 
+// The ribbon over a game-over dialog, which says who won in whichever picture the match gives it.
+engine::Image& resultRibbon(SceneObject& dialogPanel, std::string name,
+                            const engine::Picture& firstPicture) {
+  const art::HudPictures& pictures = art::hudPictures();
+  engine::Image& ribbon =
+      image(dialogPanel, std::move(name), centred(0.0f, kBannerRow, kBannerSize), firstPicture);
+  auto& caption = ribbon.object().add<PictureCaption>();
+  caption.captions = {{pictures.youWinner, "YOU WIN!"},
+                      {pictures.youLoss, "YOU LOSE"},
+                      {pictures.playerOneWon, "PLAYER 1 WINS!"},
+                      {pictures.playerTwoWon, "PLAYER 2 WINS!"}};
+  caption.label = &label(ribbon.object(), "Caption",
+                         centred(0.0f, kRibbonBandRise, kRibbonBandSize), "", kLargeFont);
+  return ribbon;
+}
+
 void buildSinglePlayerDialog(UI_Controller& ui, SceneObject& canvas) {
   SceneObject& panel = dialog(canvas, "GameOverDialoge_SP");
   ui.GameOverDialoge_SP = &panel;
   const art::HudPictures& pictures = art::hudPictures();
-  ui.WinTrophyImages =
-      &image(panel, "WinTrophyImages", centred(0.0f, kBannerRow, kBannerSize), pictures.youWinner);
+  ui.WinTrophyImages = &resultRibbon(panel, "WinTrophyImages", pictures.youWinner);
   ui.TrophyImage =
       &image(panel, "TrophyImage", centred(0.0f, kTrophyRow, kTrophySize), pictures.winnerTrophy);
   ui.PlayerNametext =
@@ -268,8 +287,8 @@ PlayerColumn buildPlayerColumn(SceneObject& panel, const std::array<std::string,
 void buildTwoPlayerDialog(UI_Controller& ui, SceneObject& canvas) {
   SceneObject& panel = dialog(canvas, "GameOverDialoge_MP");
   ui.GameOverDialoge_MP = &panel;
-  ui.WinTropyImagesMM = &image(panel, "WinTropyImagesMM", centred(0.0f, kBannerRow, kBannerSize),
-                               art::hudPictures().playerOneWon);
+  ui.WinTropyImagesMM =
+      &resultRibbon(panel, "WinTropyImagesMM", art::hudPictures().playerOneWon);
   label(panel, "Caption", centred(-kCaptionSize.x / 2, kGoalRow, kCaptionSize), "GOAL", kBodyFont);
   ui.CurrentGoalTextMM = &label(panel, "CurrentGoalTextMM",
                                 centred(kCaptionSize.x / 2, kGoalRow, kCaptionSize), "", kBodyFont);

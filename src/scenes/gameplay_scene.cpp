@@ -98,14 +98,14 @@ constexpr Vec3 kFirstRowAt{-3.0f, 5.5f, 0.0f};
 constexpr float kRowStep = 0.56f;
 constexpr float kSlotStep = 0.58f;
 // A slot's score tag sits under its die, clear of the row below.
-constexpr Vec2 kSlotSize{0.44f, 0.44f};
-constexpr Vec3 kScoreTagAt{0.0f, -0.3f, 0.0f};
-constexpr Vec2 kScoreTagSize{0.44f, 0.17f};
+constexpr Vec2 kSlotSize{0.42f, 0.42f};
+constexpr Vec3 kScoreTagAt{0.0f, -0.27f, 0.0f};
+constexpr Vec2 kScoreTagSize{0.42f, 0.15f};
 constexpr Vec3 kTagArrowAt{0.0f, kScoreTagSize.y / 2, 0.0f};  // on its top edge, off the points
 constexpr Vec2 kArrowSize{0.08f, 0.08f};
 constexpr Vec3 kRowTotalAt{6.0f * kSlotStep, 0.0f, 0.0f};
 constexpr Vec2 kRowTotalSize{0.77f, 0.32f};
-constexpr float kComboLineY = -0.3f;
+constexpr float kComboLineY = -0.27f;
 constexpr Vec2 kComboLineSize{1.64f, 0.065f};
 constexpr Color kTagColor{0.1f, 0.1f, 0.1f, 0.8f};
 constexpr Color kComboColor{1.0f, 0.85f, 0.2f, 1.0f};
@@ -160,12 +160,13 @@ constexpr float kCounterIconX = 40.0f;
 constexpr float kCounterIconShare = 0.85f;  // of a counter's row
 
 // The score sheet inside each player's area, below the avatar.
-constexpr Vec2 kColumnAt{270.0f, 425.0f};
-constexpr Vec2 kColumnSize{500.0f, 500.0f};
-constexpr float kFieldHeight = 50.0f;
-constexpr Vec2 kFieldSize{500.0f, 46.0f};
+// The column stands far enough below the avatar to scroll the later rounds up into view.
+constexpr Vec2 kColumnAt{270.0f, 455.0f};
+constexpr Vec2 kColumnSize{500.0f, 460.0f};
+constexpr float kFieldHeight = 46.0f;
+constexpr Vec2 kFieldSize{500.0f, 42.0f};
 constexpr float kMarkerX = 25.0f;
-constexpr Vec2 kMarkerSize{32.0f, 32.0f};
+constexpr Vec2 kMarkerSize{30.0f, 30.0f};
 constexpr float kRoundX = 80.0f;
 constexpr float kRoundWidth = 70.0f;
 constexpr float kScoreX = 240.0f;
@@ -174,7 +175,7 @@ constexpr float kMarksX = 410.0f;
 constexpr float kMarksWidth = 170.0f;
 constexpr double kPulseLength = 0.8;
 constexpr float kPulseGrowth = 0.15f;
-constexpr float kTotalY = 700.0f;
+constexpr float kTotalY = 710.0f;
 constexpr float kTotalCaptionX = 150.0f;
 constexpr float kTotalValueX = 380.0f;
 
