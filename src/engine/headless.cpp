@@ -12,7 +12,7 @@ constexpr float kLineHeight = 1.2f;
 }  // namespace
 
 AudioOutput::Voice HeadlessAudio::play(const SoundClip& clip, float volume, bool loop) {
-  played_.push_back({clip ? clip->name : std::string(), volume, loop});
+  if (record_ == Record::Kept) played_.push_back({clip ? clip->name : std::string(), volume, loop});
   ++lastVoice_;
   if (loop) looping_.push_back({lastVoice_, volume});
   return lastVoice_;

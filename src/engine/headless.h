@@ -7,9 +7,13 @@
 
 namespace engine {
 
-// Sound output with no device: it keeps what was played so tests can ask for it.
+// Sound output with no device: it keeps what was played so tests can ask for it, unless told
+// to forget it, as a game playing silently for hours must.
 class HeadlessAudio : public AudioOutput {
  public:
+  enum class Record { Kept, Forgotten };
+  explicit HeadlessAudio(Record record = Record::Kept) : record_(record) {}
+
   Voice play(const SoundClip& clip, float volume, bool loop) override;
   void setVolume(Voice voice, float volume) override;
   void stop(Voice voice) override;
@@ -28,6 +32,7 @@ class HeadlessAudio : public AudioOutput {
     Voice voice = 0;
     float volume = 0.0f;
   };
+  Record record_;
   std::vector<Played> played_;
   std::vector<Looping> looping_;
   Voice lastVoice_ = 0;

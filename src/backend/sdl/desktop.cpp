@@ -64,6 +64,8 @@ class InstalledBackend {
     }
     if (!audio) {
       runtime_.log().write(fmt::format("farkle: no sound device, playing silently: {}", error));
+      runtime_.useAudio(
+          std::make_unique<engine::HeadlessAudio>(engine::HeadlessAudio::Record::Forgotten));
       return;
     }
     runtime_.useAudio(std::move(audio));
