@@ -586,9 +586,7 @@ void buildGameplay(engine::Runtime& runtime) {
   match.farkleDustBinController = &cup;
   match.AIControllerScript = &buildComputerPlayer(runtime, match, cup);
 
-  SceneObject& canvas = runtime.createObject("canvas1");
-  canvas.add<engine::Canvas>();
-  canvas.add<engine::CanvasScaler>();
+  SceneObject& canvas = canvasFor(runtime, "canvas1");
   buildTopStrip(match, canvas);
   buildBanners(match, canvas);
   buildButtons(match, canvas);

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "art/menu_pictures.h"
 #include "art/sound_clips.h"
@@ -35,27 +37,28 @@ constexpr Place kTitle{kTop, kCentre, {0.0f, -300.0f}, {820.0f, 240.0f}};
 constexpr Vec2 kModeButtonSize{660.0f, 140.0f};
 constexpr std::array<float, 3> kModeButtonYs{180.0f, 0.0f, -180.0f};
 
-// The row along the bottom edge: settings, volume, rating, privacy.
-constexpr float kBottomRowY = 160.0f;
+// The row along the bottom edge: settings, volume, rating, privacy, reaching to the edge inset.
 constexpr std::array<float, 4> kBottomRowXs{-390.0f, -130.0f, 130.0f, 390.0f};
 constexpr Vec2 kBottomButtonSize{240.0f, 110.0f};
 
-constexpr Place kVolumePanel{kBottom, kCentre, {0.0f, 430.0f}, {900.0f, 300.0f}};
-constexpr float kVolumeCaptionX = -300.0f;
-constexpr float kVolumeSliderX = 80.0f;
-constexpr Vec2 kVolumeCaptionSize{240.0f, 80.0f};
+// Over the bottom row, when it shows: a row of each volume, the caption from the left, the slider
+// to the right.
+constexpr Place kVolumePanel{
+    kAboveBanner, kBottom, {0.0f, 2 * kEdgeInset + kBottomButtonSize.y}, {900.0f, 300.0f}};
+constexpr float kVolumeCaptionLeft = -390.0f;
+constexpr float kVolumeSliderX = 130.0f;
+constexpr Vec2 kVolumeCaptionSize{220.0f, 80.0f};
 constexpr Vec2 kVolumeSliderSize{500.0f, 60.0f};
-constexpr std::array<float, 2> kVolumeRowYs{60.0f, -60.0f};
+constexpr float kVolumeRowGap = 120.0f;
 constexpr Vec2 kVolumeRange{0.0f, 1.0f};
 
-constexpr Vec2 kSettingsSize{860.0f, 760.0f};
+// The dialogs' middles: halfway between the title and the buttons along the bottom.
+constexpr Vec2 kSettingsSize{900.0f, 620.0f};
+constexpr float kSettingsRowsY = 15.0f;
 constexpr Vec2 kCornerButtonSize{90.0f, 90.0f};
-constexpr Vec2 kCornerButtonInset{-30.0f, -30.0f};
-constexpr Vec2 kDialogButtonSize{360.0f, 110.0f};
-constexpr float kDialogButtonY = -270.0f;
 
-constexpr Vec2 kRatingSize{860.0f, 620.0f};
-constexpr Vec2 kRatingLineSize{760.0f, 160.0f};
+constexpr Vec2 kRatingSize{900.0f, 560.0f};
+constexpr Place kRatingMessage{kCentre, kCentre, {0.0f, 15.0f}, {820.0f, 160.0f}};
 constexpr float kRatingButtonX = 200.0f;
 
 // --- Music and sound effects, the main menu's copies -------------------------------------
@@ -92,21 +95,30 @@ void addMenuOutAnimation(SceneObject& canvas) {
   canvas.add<engine::Animator>().states = {{UI_Controller::kReverceBackFlag, std::move(clip)}};
 }
 
-void buildModes(UI_Controller& ui, SceneObject& content) {
-  const art::MenuPictures& pictures = art::menuPictures();
-  SceneObject& title = uiObject(content, "Title", kTitle);
-  addImage(title, pictures.titleBanner);
-  addLabel(title, "FARKLE", kTitleFont * 2).bold = true;
-  button(content, "SinglePlayerSelection", centred(0.0f, kModeButtonYs[0], kModeButtonSize),
-         pictures.modeButton, "SINGLE PLAYER", [&ui] { ui.SinglePlayerSelection(); });
-  button(content, "TwoPlayerSelection", centred(0.0f, kModeButtonYs[1], kModeButtonSize),
-         pictures.modeButton, "TWO PLAYERS", [&ui] { ui.TwoPlayerSelection(); });
-  button(content, "VsComputerSelection", centred(0.0f, kModeButtonYs[2], kModeButtonSize),
-         pictures.modeButton, "VS COMPUTER", [&ui] { ui.VsComputerSelection(); });
+void modeButton(SceneObject& content, std::string name, std::size_t slot, std::string caption,
+                std::function<void()> onClick) {
+  Place place = centred(0.0f, kModeButtonYs[slot], kModeButtonSize);
+  withCaptionSize(button(content, std::move(name), place, art::menuPictures().modeButton,
+                         std::move(caption), std::move(onClick)),
+                  kLargeFont);
 }
 
-Place bottomRow(std::size_t slot) {
-  return centreAt(kBottom, {kBottomRowXs[slot], kBottomRowY}, kBottomButtonSize);
+void buildModes(UI_Controller& ui, SceneObject& content) {
+  SceneObject& title = uiObject(content, "Title", kTitle);
+  addImage(title, art::menuPictures().titleBanner);
+  addLabel(title, "FARKLE", kTitleFont * 2).bold = true;
+  modeButton(content, "SinglePlayerSelection", 0, "SINGLE PLAYER",
+             [&ui] { ui.SinglePlayerSelection(); });
+  modeButton(content, "TwoPlayerSelection", 1, "TWO PLAYERS", [&ui] { ui.TwoPlayerSelection(); });
+  modeButton(content, "VsComputerSelection", 2, "VS COMPUTER", [&ui] { ui.VsComputerSelection(); });
+}
+
+SceneObject& bottomButton(SceneObject& row, std::string name, std::size_t slot, std::string caption,
+                          std::function<void()> onClick) {
+  SceneObject& made =
+      button(row, std::move(name), onBottomRow(kBottomRowXs[slot], kBottomButtonSize),
+             art::menuPictures().smallButton, std::move(caption), std::move(onClick));
+  return withCaptionSize(made, kNoteFont);
 }
 
 // --- Volumes ------------------------------------------------------------------------------
@@ -116,18 +128,21 @@ struct VolumeSliders {
   engine::Slider* sound;
 };
 
+// The music row above the sound row, the pair centred at `middleY`.
 template <class Panel>
-VolumeSliders addVolumeSliders(SceneObject& parent, Panel& panel, std::array<const char*, 2> names,
-                               void (Panel::*onMusic)(), void (Panel::*onSound)()) {
+VolumeSliders addVolumeSliders(SceneObject& parent, float middleY, Panel& panel,
+                               std::array<const char*, 2> names, void (Panel::*onMusic)(),
+                               void (Panel::*onSound)()) {
   std::array<const char*, 2> captions{"MUSIC", "SOUND"};
   std::array<void (Panel::*)(), 2> handlers{onMusic, onSound};
   std::array<engine::Slider*, 2> made{};
   for (std::size_t i = 0; i < made.size(); ++i) {
-    label(parent, "Caption", centred(kVolumeCaptionX, kVolumeRowYs[i], kVolumeCaptionSize),
-          captions[i], kBodyFont);
+    float y = middleY + kVolumeRowGap * (0.5f - static_cast<float>(i));
+    label(parent, "Caption", {kCentre, kLeft, {kVolumeCaptionLeft, y}, kVolumeCaptionSize},
+          captions[i], kBodyFont, engine::TextAlign::Left);
     auto handler = handlers[i];
-    made[i] = &slider(parent, names[i], centred(kVolumeSliderX, kVolumeRowYs[i], kVolumeSliderSize),
-                      kVolumeRange, [&panel, handler](float) { (panel.*handler)(); });
+    made[i] = &slider(parent, names[i], centred(kVolumeSliderX, y, kVolumeSliderSize), kVolumeRange,
+                      [&panel, handler](float) { (panel.*handler)(); });
   }
   return {made[0], made[1]};
 }
@@ -136,7 +151,7 @@ SceneObject& buildVolumePanel(SceneObject& canvas) {
   SceneObject& panel = uiObject(canvas, "VolumePanel", kVolumePanel);
   addImage(panel, art::menuPictures().dialogPanel);
   auto& volumes = panel.add<SoundVolume>();
-  VolumeSliders sliders = addVolumeSliders(panel, volumes, {"MusicOff", "SoundOff"},
+  VolumeSliders sliders = addVolumeSliders(panel, 0.0f, volumes, {"MusicOff", "SoundOff"},
                                            &SoundVolume::MusicOff, &SoundVolume::SoundOff);
   volumes.MusicSlider = sliders.music;
   volumes.SoundSlider = sliders.sound;
@@ -151,15 +166,15 @@ SceneObject& buildSettings(UI_Controller& ui, SceneObject& layer) {
   auto& settings = dialog.add<SettingDialoge>();
   settings.SettingDB = &dialog;
   VolumeSliders sliders = addVolumeSliders(
-      content, settings, {"MusicVolumSettingFun", "SoundVolumSettingFun"},
+      content, kSettingsRowsY, settings, {"MusicVolumSettingFun", "SoundVolumSettingFun"},
       &SettingDialoge::MusicVolumSettingFun, &SettingDialoge::SoundVolumSettingFun);
   settings.MusicSlider = sliders.music;
   settings.SoundSlider = sliders.sound;
-  button(content, "DialogeCloseFun:SettingDB", at(kTopRight, kCornerButtonInset, kCornerButtonSize),
-         pictures.roundButton, "X", [&ui, &dialog] { ui.DialogeCloseFun(&dialog); });
-  button(content, "ClosedDb_AndSetColorValueIntolist",
-         centred(0.0f, kDialogButtonY, kDialogButtonSize), pictures.startButton, "DONE",
-         [&settings] { settings.ClosedDb_AndSetColorValueIntolist(); });
+  button(content, "DialogeCloseFun:SettingDB",
+         at(kTopRight, {-kEdgeInset, -kEdgeInset}, kCornerButtonSize), pictures.roundButton, "X",
+         [&ui, &dialog] { ui.DialogeCloseFun(&dialog); });
+  button(content, "ClosedDb_AndSetColorValueIntolist", dialogButton(0.0f), pictures.startButton,
+         "DONE", [&settings] { settings.ClosedDb_AndSetColorValueIntolist(); });
   return dialog;
 }
 
@@ -170,12 +185,12 @@ SceneObject& buildRating(UI_Controller& ui, SceneObject& layer) {
   auto& rating = dialog.add<RateUs>();
   rating.mypanel = &dialog;
   ui.RateUsDialoge = &dialog;
-  label(content, "Message", centred(0.0f, 0.0f, kRatingLineSize),
-        "ENJOYING THE GAME?\nTELL OTHERS IN THE STORE", kBodyFont);
-  button(content, "Clicked", centred(-kRatingButtonX, kDialogButtonY, kDialogButtonSize),
-         pictures.startButton, "RATE NOW", [&rating] { rating.Clicked(); });
-  button(content, "CloseDB", centred(kRatingButtonX, kDialogButtonY, kDialogButtonSize),
-         pictures.smallButton, "LATER", [&rating] { rating.CloseDB(); });
+  label(content, "Message", kRatingMessage, "ENJOYING THE GAME?\nTELL OTHERS IN THE STORE",
+        kBodyFont);
+  button(content, "Clicked", dialogButton(-kRatingButtonX), pictures.startButton, "RATE NOW",
+         [&rating] { rating.Clicked(); });
+  button(content, "CloseDB", dialogButton(kRatingButtonX), pictures.smallButton, "LATER",
+         [&rating] { rating.CloseDB(); });
   return dialog;
 }
 
@@ -187,14 +202,13 @@ struct MenuPanels {
 
 // The privacy link carries its own component, so its click is bound once that exists.
 void buildBottomRow(UI_Controller& ui, SceneObject& row, MenuPanels panels) {
-  const engine::Picture& picture = art::menuPictures().smallButton;
-  button(row, "DialogeOpenFun:SettingDB", bottomRow(0), picture, "SETTINGS",
-         [&ui, panels] { ui.DialogeOpenFun(panels.settings); });
-  button(row, "OPENandclosedDBFun:VolumePanel", bottomRow(1), picture, "VOLUME",
-         [&ui, panels] { ui.OPENandclosedDBFun(panels.volumes); });
-  button(row, "DialogeOpenFun:RateUsDialoge", bottomRow(2), picture, "RATE US",
-         [&ui, panels] { ui.DialogeOpenFun(panels.rating); });
-  SceneObject& link = button(row, "OpenPrivacyPilcyLink", bottomRow(3), picture, "PRIVACY", {});
+  bottomButton(row, "DialogeOpenFun:SettingDB", 0, "SETTINGS",
+               [&ui, panels] { ui.DialogeOpenFun(panels.settings); });
+  bottomButton(row, "OPENandclosedDBFun:VolumePanel", 1, "VOLUME",
+               [&ui, panels] { ui.OPENandclosedDBFun(panels.volumes); });
+  bottomButton(row, "DialogeOpenFun:RateUsDialoge", 2, "RATE US",
+               [&ui, panels] { ui.DialogeOpenFun(panels.rating); });
+  SceneObject& link = bottomButton(row, "OpenPrivacyPilcyLink", 3, "PRIVACY", {});
   auto& privacy = link.add<privacyScript>();
   link.get<engine::Button>()->onClick.push_back([&privacy] { privacy.OpenPrivacyPilcyLink(); });
 }
@@ -206,7 +220,7 @@ void buildBottomRow(UI_Controller& ui, SceneObject& row, MenuPanels panels) {
 void buildMainMenu(engine::Runtime& runtime) {
   buildAudio(runtime);
   engine::Camera& camera = addCamera(runtime);
-  SceneObject& canvas = addCanvas(runtime, "canvesObj");
+  SceneObject& canvas = canvasFor(runtime, "canvesObj");
   UI_Controller& ui = addController(canvas, "UI_Controller");
   ui.IsMainScreen = true;
   ui.IsModeSelectionScreen = true;

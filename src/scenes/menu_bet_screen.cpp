@@ -15,54 +15,66 @@ namespace scenes::menu {
 
 namespace {
 
-constexpr Vec2 kBackSize{220.0f, 100.0f};
-constexpr Vec2 kBackInset{30.0f, -30.0f};
-constexpr Vec2 kTitleSize{560.0f, 100.0f};
-constexpr float kTitleInset = -30.0f;
+// The title fills the top bar between its corner buttons, with this gap beside each.
+constexpr float kTitleGap = 20.0f;
+constexpr float kTitleWidth = kColumnWidth - 2 * (kEdgeInset + kBarButtonSize.x + kTitleGap);
+constexpr Vec2 kStartSize{600.0f, 140.0f};
 
-constexpr float kIconSide = 48.0f;
-constexpr float kIconInset = 30.0f;
-constexpr float kNumberGap = 10.0f;
+constexpr float kIconShare = 0.7f;
+constexpr float kNumberGap = 8.0f;
 constexpr engine::Color kPayoutGold{1.0f, 0.84f, 0.3f, 1.0f};
 
-constexpr Vec2 kOptionSize{200.0f, 90.0f};
-constexpr float kOptionCaptionX = -280.0f;
-constexpr float kOnX = 120.0f;
-constexpr float kOffX = 360.0f;
+// The power-dice row: its caption and its buttons keep this far from the row's ends.
+constexpr float kOptionPadding = 60.0f;
 constexpr Vec2 kOptionCaptionSize{380.0f, 90.0f};
+constexpr Vec2 kOptionSize{200.0f, 90.0f};
+constexpr float kOptionGap = 40.0f;
 
-// The top-up dialog, rows from the top down as offsets from its centre: the message, the page
-// tabs, the page of the tab chosen, the way out. The earned pop-up covers all of it.
-constexpr Vec2 kTopUpSize{900.0f, 1100.0f};
-constexpr Vec2 kTopUpLineSize{760.0f, 160.0f};
-constexpr float kMessageRow = 330.0f;
-constexpr float kTabRow = 170.0f;
+// The top-up dialog, rows from the top down: the title, the message, the page tabs, the page of
+// the tab chosen; the way out along the bottom. The earned pop-up covers the tabs and the page.
+constexpr Vec2 kTopUpSize{900.0f, 1020.0f};
+constexpr Place kMessage{kTop, kCentre, {0.0f, -185.0f}, {820.0f, 110.0f}};
+constexpr float kTabRow = -310.0f;
 constexpr float kTabX = 200.0f;
 constexpr Vec2 kTabSize{360.0f, 100.0f};
-constexpr float kPageRow = -90.0f;
-constexpr Vec2 kPageSize{800.0f, 380.0f};
-constexpr float kOfferRow = 110.0f;
-constexpr float kVideoRow = -20.0f;
+constexpr Place kPage{kTop, kCentre, {0.0f, -600.0f}, {800.0f, 440.0f}};
+constexpr Vec2 kPageLineSize{740.0f, 130.0f};
+constexpr float kOfferRow = 115.0f;
+constexpr float kVideoRow = -25.0f;
 constexpr Vec2 kVideoSize{440.0f, 120.0f};
-constexpr float kNotAvailableRow = -140.0f;
-constexpr Vec2 kNotAvailableSize{760.0f, 70.0f};
-constexpr float kCloseRow = -420.0f;
-constexpr Vec2 kCloseSize{360.0f, 110.0f};
-constexpr Vec2 kEarnedSize{800.0f, 520.0f};
-constexpr float kEarnedTextRow = 80.0f;
-constexpr Vec2 kEarnedTextSize{720.0f, 160.0f};
-constexpr float kEarnedCloseRow = -150.0f;
+constexpr float kNotAvailableRow = -150.0f;
+constexpr Vec2 kNotAvailableSize{740.0f, 60.0f};
+constexpr Place kEarnedPanel{kTop, kCentre, {0.0f, -540.0f}, {800.0f, 560.0f}};
+constexpr float kEarnedTextRow = 90.0f;
+constexpr Vec2 kEarnedTextSize{760.0f, 160.0f};
 constexpr engine::Color kWarningInk{1.0f, 0.45f, 0.4f, 1.0f};
 constexpr const char* kTopUpDialog = "INAppDialoge";
 constexpr const char* kNotAvailable = "NO VIDEO IS READY, TRY AGAIN SOON";
 
 }  // namespace
 
-void addTopBar(UI_Controller& ui, SceneObject& canvas, std::string title) {
+void addTopBar(UI_Controller& ui, SceneObject& column, std::string title) {
   std::string mainMenu = UI_Controller::kMainMenuScene;
-  button(canvas, "LoadScene:" + mainMenu, at(kTopLeft, kBackInset, kBackSize),
+  button(column, "LoadScene:" + mainMenu, at(kTopLeft, {kEdgeInset, -kEdgeInset}, kBarButtonSize),
          art::menuPictures().smallButton, "BACK", [&ui, mainMenu] { ui.LoadScene(mainMenu); });
-  label(canvas, "Title", at(kTop, {0.0f, kTitleInset}, kTitleSize), std::move(title), kTitleFont);
+  Place place = at(kTop, {0.0f, -kEdgeInset}, {kTitleWidth, kBarButtonSize.y});
+  label(column, "Title", place, std::move(title), kLargeFont).bold = true;
+}
+
+SceneObject& addStartButton(SceneObject& column, std::string name, std::function<void()> onClick) {
+  SceneObject& start = button(column, std::move(name), onBottomRow(0.0f, kStartSize),
+                              art::menuPictures().startButton, "START", std::move(onClick));
+  return withCaptionSize(start, kLargeFont);
+}
+
+// The room runs from the top block's depth below the column's top to the start button's reach
+// above the banner's top edge; its middle is the point halfway between those two edges, moved by
+// half the difference of depth and reach.
+SceneObject& addChoices(SceneObject& column, float topBlockDepth, Vec2 size) {
+  Vec2 halfway{kCentre.x, (1.0f + kAboveBanner.y) / 2};
+  float startReach = kEdgeInset + kStartSize.y;
+  return uiObject(column, "Choices",
+                  centreAt(halfway, {0.0f, (startReach - topBlockDepth) / 2}, size));
 }
 
 void bindPlayerPictures(UI_Controller& ui) {
@@ -84,15 +96,13 @@ engine::Image& addAvatar(SceneObject& parent, std::string name, Place place,
 }
 
 Counter addCounter(SceneObject& parent, std::string groupName, std::string numberName, Place place,
-                   engine::Picture icon) {
+                   engine::Picture icon, float fontSize) {
   SceneObject& group = uiObject(parent, std::move(groupName), place);
-  float left = -place.size.x / 2;
-  image(group, "Icon", centred(left + kIconInset, 0.0f, {kIconSide, kIconSide}), std::move(icon));
-  float numberLeft = left + 2 * kIconInset + kNumberGap;
-  Vec2 numberSize{place.size.x / 2 - numberLeft, place.size.y};
+  float iconSide = place.size.y * kIconShare;
+  image(group, "Icon", at(kLeft, {}, {iconSide, iconSide}), std::move(icon));
+  Vec2 numberSize{place.size.x - iconSide - kNumberGap, place.size.y};
   engine::TextLabel& number =
-      label(group, std::move(numberName), centred(numberLeft + numberSize.x / 2, 0.0f, numberSize),
-            "", kBodyFont);
+      label(group, std::move(numberName), at(kRight, {}, numberSize), "", fontSize);
   SceneObject& burst = uiObject(number.object(), "PayoutEffect", centred(0.0f, 0.0f, numberSize));
   burst.add<engine::ParticleEffect>().color = kPayoutGold;
   return {&group, &number};
@@ -102,13 +112,15 @@ void addPowerDiceOption(UI_Controller& ui, SceneObject& parent, Place place) {
   const art::MenuPictures& pictures = art::menuPictures();
   SceneObject& row = uiObject(parent, "PowerDiceOption", place);
   addImage(row, pictures.stripPanel);
-  label(row, "Caption", centred(kOptionCaptionX, 0.0f, kOptionCaptionSize), "POWER DICE",
-        kBodyFont);
+  label(row, "Caption", at(kLeft, {kOptionPadding, 0.0f}, kOptionCaptionSize), "POWER DICE",
+        kBodyFont, engine::TextAlign::Left);
+  float offX = -kOptionPadding - kOptionSize.x / 2;
+  float onX = offX - kOptionSize.x - kOptionGap;
   ui.PowerUpUseOnBtn =
-      &button(row, "SelectPowerDiceService:true", centred(kOnX, 0.0f, kOptionSize),
+      &button(row, "SelectPowerDiceService:true", centreAt(kRight, {onX, 0.0f}, kOptionSize),
               pictures.powerOnUnlit, "ON", [&ui] { ui.SelectPowerDiceService(true); });
   ui.PowerUpsUseOffBtn =
-      &button(row, "SelectPowerDiceService:false", centred(kOffX, 0.0f, kOptionSize),
+      &button(row, "SelectPowerDiceService:false", centreAt(kRight, {offX, 0.0f}, kOptionSize),
               pictures.powerOffLit, "OFF", [&ui] { ui.SelectPowerDiceService(false); });
 }
 
@@ -154,11 +166,11 @@ void bindTabPictures(UI_Controller& ui) {
 void addTabs(UI_Controller& ui, SceneObject& content) {
   bindTabPictures(ui);
   ui.ShopDb_chipsBtnimage =
-      button(content, "ShopChips_DialogeSelection", centred(-kTabX, kTabRow, kTabSize),
+      button(content, "ShopChips_DialogeSelection", centreAt(kTop, {-kTabX, kTabRow}, kTabSize),
              ui.ChipsSelectBtn_ShopDB, "CHIPS", [&ui] { ui.ShopChips_DialogeSelection(); })
           .get<engine::Image>();
   ui.ShopDb_PowerChipsBtnimage =
-      button(content, "ShopPowerChips_DialogeSelection", centred(kTabX, kTabRow, kTabSize),
+      button(content, "ShopPowerChips_DialogeSelection", centreAt(kTop, {kTabX, kTabRow}, kTabSize),
              ui.PowerChipsUnSelectBtn_ShopDB, "POWER DICE",
              [&ui] { ui.ShopPowerChips_DialogeSelection(); })
           .get<engine::Image>();
@@ -174,14 +186,14 @@ struct VideoPage {
 VideoPage addVideoPage(SceneObject& content, std::string name, std::string offer,
                        std::string buttonName, std::function<void()> watch,
                        std::string notAvailableName) {
-  SceneObject& page = uiObject(content, std::move(name), centred(0.0f, kPageRow, kPageSize));
+  SceneObject& page = uiObject(content, std::move(name), kPage);
   addImage(page, art::menuPictures().stripPanel);
-  label(page, "Offer", centred(0.0f, kOfferRow, kTopUpLineSize), std::move(offer), kBodyFont);
+  label(page, "Offer", centred(0.0f, kOfferRow, kPageLineSize), std::move(offer), kBodyFont);
   button(page, std::move(buttonName), centred(0.0f, kVideoRow, kVideoSize),
          art::menuPictures().startButton, "WATCH VIDEO", std::move(watch));
   engine::TextLabel& notAvailable =
       label(page, std::move(notAvailableName), centred(0.0f, kNotAvailableRow, kNotAvailableSize),
-            kNotAvailable, kSmallFont);
+            kNotAvailable, kNoteFont);
   notAvailable.color = kWarningInk;
   notAvailable.object().setActive(false);
   return {&page, &notAvailable.object()};
@@ -190,11 +202,11 @@ VideoPage addVideoPage(SceneObject& content, std::string name, std::string offer
 void addVideoPages(UI_Controller& ui, SceneObject& content) {
   VideoPage chips = addVideoPage(
       content, "ShopDb_ChipsDialoge",
-      "WATCH A VIDEO, EARN " + std::to_string(AdsCallManager::kChipsAmount) + " CHIPS",
+      "WATCH A VIDEO,\nEARN " + std::to_string(AdsCallManager::kChipsAmount) + " CHIPS",
       "WatchedVedioChips", [&ui] { ui.WatchedVedioChips(); }, "VedioNotAvaibletext");
   VideoPage powerDice = addVideoPage(
       content, "ShopDB_PowerChipsDialoge",
-      "WATCH A VIDEO, EARN " + std::to_string(AdsCallManager::kPowerChipsAmount) + " POWER DICE",
+      "WATCH A VIDEO,\nEARN " + std::to_string(AdsCallManager::kPowerChipsAmount) + " POWER DICE",
       "WatchedVedioPowerDice", [&ui] { ui.WatchedVedioPowerDice(); }, "VedioNotAvaibletext2");
   powerDice.page->setActive(false);
   ui.ShopDb_ChipsDialoge = chips.page;
@@ -207,13 +219,13 @@ void addVideoPages(UI_Controller& ui, SceneObject& content) {
 // panel hides with it, so the next opening shows the pages again.
 void addEarnedPopUp(UI_Controller& ui, SceneObject& content) {
   SceneObject& popUp = filling(content, "EarbedDbPopUp");
-  SceneObject& panel = uiObject(popUp, "Panel", centred(0.0f, 0.0f, kEarnedSize));
+  SceneObject& panel = uiObject(popUp, "Panel", kEarnedPanel);
   addImage(panel, art::menuPictures().dialogPanel);
   ui.EarbedDbPopUpText = &label(panel, "EarbedDbPopUpText",
-                                centred(0.0f, kEarnedTextRow, kEarnedTextSize), "", kLargeFont);
-  SceneObject& close = button(
-      panel, "CloseEarnedDbPopDbShowCoinsEffect", centred(0.0f, kEarnedCloseRow, kCloseSize),
-      art::menuPictures().smallButton, "OK", [&ui] { ui.CloseEarnedDbPopDbShowCoinsEffect(); });
+                                centred(0.0f, kEarnedTextRow, kEarnedTextSize), "", kBodyFont);
+  SceneObject& close = button(panel, "CloseEarnedDbPopDbShowCoinsEffect", dialogButton(0.0f),
+                              art::menuPictures().smallButton, "OK",
+                              [&ui] { ui.CloseEarnedDbPopDbShowCoinsEffect(); });
   close.get<engine::Button>()->onClick.push_back([&panel] { panel.setActive(false); });
   panel.setActive(false);
   ui.EarbedDbPopUp = &popUp;
@@ -224,13 +236,12 @@ void addEarnedPopUp(UI_Controller& ui, SceneObject& content) {
 SceneObject& addTopUpDialog(UI_Controller& ui, SceneObject& canvas) {
   SceneObject& dialog = addDialog(canvas, kTopUpDialog, kTopUpSize, "TOP UP");
   SceneObject& content = contentOf(dialog);
-  label(content, "Message", centred(0.0f, kMessageRow, kTopUpLineSize),
-        "NOT ENOUGH CHIPS OR POWER CHIPS\nTO START THIS MATCH", kSmallFont);
+  label(content, "Message", kMessage, "NOT ENOUGH CHIPS OR POWER CHIPS\nTO START THIS MATCH",
+        kNoteFont);
   addTabs(ui, content);
   addVideoPages(ui, content);
-  button(content, std::string("DialogeCloseFun:") + kTopUpDialog,
-         centred(0.0f, kCloseRow, kCloseSize), art::menuPictures().smallButton, "CLOSE",
-         [&ui, &dialog] { ui.DialogeCloseFun(&dialog); });
+  button(content, std::string("DialogeCloseFun:") + kTopUpDialog, dialogButton(0.0f),
+         art::menuPictures().smallButton, "CLOSE", [&ui, &dialog] { ui.DialogeCloseFun(&dialog); });
   addEarnedPopUp(ui, content);
   bindAdsCallManager(ui, canvas);
   ui.StoreDb = &dialog;

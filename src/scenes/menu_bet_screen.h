@@ -18,8 +18,19 @@ class UI_Controller;
 // top-up dialog with its rewarded videos.
 namespace scenes::menu {
 
-// The way back to the main menu, and the screen's title.
-void addTopBar(UI_Controller& ui, SceneObject& canvas, std::string title);
+// The top bar: the way back in its left-hand corner, the title, and room for a button of the
+// same size in its right-hand corner. The screen's content starts below it, at kContentTop.
+inline constexpr Vec2 kBarButtonSize{220.0f, 100.0f};
+inline constexpr float kContentTop = -(2 * kEdgeInset + kBarButtonSize.y);
+void addTopBar(UI_Controller& ui, SceneObject& column, std::string title);
+
+// The start button, along the bottom edge.
+SceneObject& addStartButton(SceneObject& column, std::string name, std::function<void()> onClick);
+
+// The screen's choices, of the given size, in the middle of the room between the block hung
+// from the top, which reaches `topBlockDepth` below the top edge, and the start button: a taller
+// window spreads the room evenly above and below them.
+SceneObject& addChoices(SceneObject& column, float topBlockDepth, Vec2 size);
 
 // The avatar lists and the power-dice option's pictures the controller shows.
 void bindPlayerPictures(UI_Controller& ui);
@@ -29,15 +40,17 @@ void bindPlayerPictures(UI_Controller& ui);
 engine::Image& addAvatar(SceneObject& parent, std::string name, Place place,
                          const engine::Picture& first);
 
-// A wallet counter: the icon and the number, whose child 0 carries the burst a payout plays.
+// A wallet counter: the icon at its left, as tall as most of the counter, and the number in
+// `fontSize` centred in the rest; the number's child 0 carries the burst a payout plays.
 struct Counter {
   SceneObject* group;
   engine::TextLabel* number;
 };
 Counter addCounter(SceneObject& parent, std::string groupName, std::string numberName, Place place,
-                   engine::Picture icon);
+                   engine::Picture icon, float fontSize);
 
-// The power-dice option: its caption and the On and Off buttons, bound to the controller.
+// The power-dice option: its caption from the left, the On and Off buttons at the right, bound to
+// the controller.
 void addPowerDiceOption(UI_Controller& ui, SceneObject& parent, Place place);
 
 // A goal or bet button: one label per number at the given x offsets, children 0 onwards, each

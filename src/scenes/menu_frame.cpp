@@ -10,6 +10,7 @@
 #include "engine/sound_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_rect.h"
 #include "menus/ui_controller.h"
 #include "presentation/audio_settings.h"
 #include "presentation/camera_multi_resolution.h"
@@ -23,15 +24,14 @@ namespace {
 // One world unit is 100 pixels of the portrait, as in the match.
 constexpr float kCameraSize = 9.6f;
 constexpr engine::Color kTableGreen{0.05f, 0.32f, 0.2f, 1.0f};
-// Where no row of the fitting applies, the menus fit the height, so a wide window still shows
-// the whole portrait screen.
-constexpr float kScaleWithHeight = 1.0f;
 
 constexpr double kOpenSeconds = 0.2;
 constexpr double kCloseSeconds = 0.15;
 constexpr float kFoldedScale = 0.7f;
-constexpr float kTitleInset = 30.0f;
 constexpr Vec2 kTitleSize{700.0f, 90.0f};
+constexpr Vec2 kDialogButtonSize{360.0f, 110.0f};
+// A framed button wants a wider gap than a bare title to look as far from the panel's edge.
+constexpr float kDialogButtonInset = 40.0f;
 constexpr const char* kHideDialog = "GetDeActiveSelf";
 
 // The content grows from folded to full size, or shrinks back.
@@ -67,11 +67,22 @@ engine::Camera& addCamera(engine::Runtime& runtime) {
   return camera;
 }
 
-SceneObject& addCanvas(engine::Runtime& runtime, std::string name) {
-  SceneObject& canvas = runtime.createObject(std::move(name));
-  canvas.add<engine::Canvas>();
-  canvas.add<engine::CanvasScaler>().matchWidthOrHeight = kScaleWithHeight;
-  return canvas;
+SceneObject& addColumn(SceneObject& canvas) {
+  SceneObject& column = filling(canvas, "Column");
+  auto* rect = column.get<engine::LayoutRect>();
+  rect->anchorMin.x = kCentre.x;
+  rect->anchorMax.x = kCentre.x;
+  rect->size.x = kColumnWidth;
+  return column;
+}
+
+Place onBottomRow(float x, Vec2 size) { return {kAboveBanner, kBottom, {x, kEdgeInset}, size}; }
+
+SceneObject& withCaptionSize(SceneObject& button, float fontSize) {
+  if (SceneObject* caption = button.findChild("Caption")) {
+    caption->get<engine::TextLabel>()->fontSize = fontSize;
+  }
+  return button;
 }
 
 void addScreenFitting(engine::Runtime& runtime, engine::Camera& camera, SceneObject& canvas) {
@@ -102,12 +113,16 @@ SceneObject& addDialog(SceneObject& canvas, std::string name, Vec2 size, std::st
   dialog.add<engine::Button>();
   SceneObject& content = uiObject(dialog, "Content", centred(0.0f, 0.0f, size));
   addImage(content, pictures.dialogPanel);
-  label(content, "Title", at(kTop, {0.0f, -kTitleInset}, kTitleSize), std::move(title), kLargeFont);
+  label(content, "Title", at(kTop, {0.0f, -kEdgeInset}, kTitleSize), std::move(title), kLargeFont);
   addOpenCloseAnimation(dialog);
   dialog.setActive(false);
   return dialog;
 }
 
 SceneObject& contentOf(SceneObject& dialog) { return *dialog.child(0); }
+
+Place dialogButton(float x) {
+  return {kBottom, kBottom, {x, kDialogButtonInset}, kDialogButtonSize};
+}
 
 }  // namespace scenes::menu

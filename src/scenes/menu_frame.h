@@ -21,12 +21,34 @@ namespace scenes::menu {
 // The menus are built of the shared widgets, under a title larger than the match's.
 using namespace ui;
 inline constexpr float kTitleFont = 72.0f;
+// Secondary texts: the captions of the narrow buttons, notes and table headers.
+inline constexpr float kNoteFont = 36.0f;
+
+// The middles of a rectangle's left and right sides.
+inline constexpr engine::Vec2 kLeft{0.0f, 0.5f};
+inline constexpr engine::Vec2 kRight{1.0f, 0.5f};
+
+// The width of a screen's content: the canvas's reference width, which every window shows.
+inline constexpr float kColumnWidth = 1080.0f;
+
+// Every screen keeps this gap from the window's edges, and a dialog's parts from its panel's.
+inline constexpr float kEdgeInset = 30.0f;
+// A button of the row along the bottom of a screen (the main menu's small buttons, a bet screen's
+// start button), `x` from the middle: it stands the edge inset above the banner advert.
+Place onBottomRow(float x, engine::Vec2 size);
 
 // The scene's 2D camera, bound by the screen fitting and named after that binding.
 engine::Camera& addCamera(engine::Runtime& runtime);
 
-// The canvas and its scaler; `name` is the first field in scene order that binds it.
-engine::SceneObject& addCanvas(engine::Runtime& runtime, std::string name);
+
+// The screen's content: the column's width and the canvas's whole height, centred. A wider window
+// shows the table beside it; a taller one lengthens it, so that rows hung from its top and bottom
+// stay along the edges while the rows between keep to the middle.
+engine::SceneObject& addColumn(engine::SceneObject& canvas);
+
+// The button's caption in another size than the body size: larger for the screen's main
+// choices, the note size where the button is too narrow for the body size.
+engine::SceneObject& withCaptionSize(engine::SceneObject& button, float fontSize);
 
 // The menu fitting of the screen, once, before the first frame.
 void addScreenFitting(engine::Runtime& runtime, engine::Camera& camera,
@@ -46,5 +68,8 @@ engine::SceneObject& addDialog(engine::SceneObject& canvas, std::string name, en
 
 // The dialog's content panel, where its parts go.
 engine::SceneObject& contentOf(engine::SceneObject& dialog);
+
+// A button along the bottom of a dialog's panel, `x` from the panel's middle.
+Place dialogButton(float x);
 
 }  // namespace scenes::menu

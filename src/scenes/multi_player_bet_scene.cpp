@@ -21,50 +21,74 @@ using namespace menu;
 constexpr int kGoal = 4000;
 constexpr int kPowerDiceGoal = 5000;
 
-constexpr Vec2 kShopInset{-30.0f, -30.0f};
-constexpr Vec2 kShopSize{220.0f, 100.0f};
-
 // The players side by side, player 1 on the left; the counters hang from each panel's outer top
-// corner, so that two people on one device get their chip counters alone in the middle.
+// corner, so that two people on one device get their chip counters alone in the middle. The chip
+// counter is the wider: a wallet runs to more digits than its power chips.
+constexpr float kPanelInset = 60.0f;
 constexpr Vec2 kPanelSize{360.0f, 360.0f};
-constexpr Vec2 kPlayer1PanelAt{60.0f, -160.0f};
-constexpr Vec2 kPlayer2PanelAt{-60.0f, -160.0f};
-constexpr Place kVersus{kTop, kCentre, {0.0f, -340.0f}, {200.0f, 100.0f}};
+constexpr Place kVersus{kTop, kCentre, {0.0f, kContentTop - kPanelSize.y / 2}, {200.0f, 100.0f}};
 constexpr float kAvatarY = -100.0f;
 constexpr Vec2 kAvatarSize{160.0f, 160.0f};
 constexpr float kArrowX = 130.0f;
-constexpr Vec2 kArrowSize{80.0f, 80.0f};
+constexpr Vec2 kArrowSize{70.0f, 70.0f};
 constexpr Place kNamePlace{kTop, kCentre, {0.0f, -230.0f}, {320.0f, 70.0f}};
 constexpr float kCountersY = -309.0f;
-constexpr float kOuterCounterX = 95.0f;
-constexpr float kInnerCounterX = 265.0f;
-constexpr Vec2 kCounterSize{160.0f, 60.0f};
+constexpr float kChipsX = 110.0f;
+constexpr Vec2 kChipsSize{200.0f, 60.0f};
+constexpr float kPowerChipsX = 280.0f;
+constexpr Vec2 kPowerChipsSize{140.0f, 60.0f};
+// A size below the body size, so that five digits of chips and three of power chips fit side by
+// side.
+constexpr float kCounterFont = 40.0f;
 
-constexpr Place kPowerDiceRow{kTop, kTop, {0.0f, -560.0f}, {1000.0f, 110.0f}};
-constexpr float kGoalY = -720.0f;
-constexpr float kGoalX = 120.0f;
-constexpr Vec2 kGoalSize{220.0f, 80.0f};
-
-// The bets, one button per row of the table, first row first.
-constexpr Place kBetHeader{kTop, kCentre, {0.0f, -800.0f}, {300.0f, 70.0f}};
-constexpr float kFirstBetY = -880.0f;
-constexpr float kBetStep = 130.0f;
-constexpr Vec2 kBetSize{700.0f, 110.0f};
+// The choices from the top down: the power-dice option, the goal, the bet table's header and its
+// rows, first row first.
+constexpr Vec2 kChoicesSize{1000.0f, 920.0f};
+constexpr Place kPowerDiceRow{kTop, kTop, {}, {1000.0f, 110.0f}};
+// The goal's caption and number meet in the middle, this far apart.
+constexpr float kGoalY = -180.0f;
+constexpr float kGoalGap = 30.0f;
+constexpr Vec2 kGoalSize{300.0f, 80.0f};
+constexpr Place kBetHeader{kTop, kCentre, {0.0f, -275.0f}, {300.0f, 50.0f}};
+constexpr float kFirstBetY = -365.0f;
+constexpr float kBetStep = 125.0f;
+constexpr Vec2 kBetSize{700.0f, 105.0f};
 constexpr std::size_t kBetCount = 5;
-
-constexpr Place kStart{kTop, kCentre, {0.0f, -1600.0f}, {600.0f, 140.0f}};
 
 Place inPanel(float x, float y, Vec2 size) { return centreAt(kTop, {x, y}, size); }
 
-SceneObject& playerPanel(SceneObject& canvas, const char* name, Vec2 corner, Vec2 offset) {
-  SceneObject& panel = uiObject(canvas, name, at(corner, offset, kPanelSize));
+struct CounterNames {
+  const char* chipsGroup;
+  const char* chips;
+  const char* powerChipsGroup;
+  const char* powerChips;
+};
+
+struct PanelCounters {
+  Counter chips;
+  Counter powerChips;
+};
+
+// `corner` is the panel's outer top corner, where the chips counter stands.
+PanelCounters addPanelCounters(SceneObject& panel, Vec2 corner, CounterNames names) {
+  const art::MenuPictures& pictures = art::menuPictures();
+  float inwards = corner.x == kTopLeft.x ? 1.0f : -1.0f;
+  Place chips = centreAt(corner, {inwards * kChipsX, kCountersY}, kChipsSize);
+  Place powerChips = centreAt(corner, {inwards * kPowerChipsX, kCountersY}, kPowerChipsSize);
+  return {addCounter(panel, names.chipsGroup, names.chips, chips, pictures.chip, kCounterFont),
+          addCounter(panel, names.powerChipsGroup, names.powerChips, powerChips, pictures.powerChip,
+                     kCounterFont)};
+}
+
+SceneObject& playerPanel(SceneObject& column, const char* name, Vec2 corner, float inset) {
+  SceneObject& panel = uiObject(column, name, at(corner, {inset, kContentTop}, kPanelSize));
   addImage(panel, art::menuPictures().squarePanel);
   return panel;
 }
 
-void buildPlayerOne(UI_Controller& ui, SceneObject& canvas) {
+void buildPlayerOne(UI_Controller& ui, SceneObject& column) {
   const art::MenuPictures& pictures = art::menuPictures();
-  SceneObject& panel = playerPanel(canvas, "Player1Panel", kTopLeft, kPlayer1PanelAt);
+  SceneObject& panel = playerPanel(column, "Player1Panel", kTopLeft, kPanelInset);
   ui.Player1AvatarImage =
       &addAvatar(panel, "Player1AvatarImage", inPanel(0.0f, kAvatarY, kAvatarSize),
                  pictures.playerOneAvatars.front());
@@ -73,23 +97,21 @@ void buildPlayerOne(UI_Controller& ui, SceneObject& canvas) {
   ui.InputNameText_Player1 =
       &nameInput(panel, "SetPlayer1_NameValue_OnValueType", "InputNameText_Player1", kNamePlace,
                  [&ui] { ui.SetPlayer1_NameValue_OnValueType(); });
-  Counter chips =
-      addCounter(panel, "ChipCountObj_P1", "Player1Total_CoinsChipsCount_Text",
-                 centreAt(kTopLeft, {kOuterCounterX, kCountersY}, kCounterSize), pictures.chip);
-  Counter powerChips = addCounter(
-      panel, "powerChipsCountObj_p1", "Player1Total_PowerUpChipsCount_Text",
-      centreAt(kTopLeft, {kInnerCounterX, kCountersY}, kCounterSize), pictures.powerChip);
-  ui.ChipCountObj_P1 = chips.group;
-  ui.Player1Total_CoinsChipsCount_Text = chips.number;
-  ui.powerChipsCountObj_p1 = powerChips.group;
-  ui.Player1Total_PowerUpChipsCount_Text = powerChips.number;
+  PanelCounters counters =
+      addPanelCounters(panel, kTopLeft,
+                       {"ChipCountObj_P1", "Player1Total_CoinsChipsCount_Text",
+                        "powerChipsCountObj_p1", "Player1Total_PowerUpChipsCount_Text"});
+  ui.ChipCountObj_P1 = counters.chips.group;
+  ui.Player1Total_CoinsChipsCount_Text = counters.chips.number;
+  ui.powerChipsCountObj_p1 = counters.powerChips.group;
+  ui.Player1Total_PowerUpChipsCount_Text = counters.powerChips.number;
 }
 
 // Both arrows step to the next picture; against the computer they, the name input and the
 // counters' places give way to the computer's badge and robot.
-void buildPlayerTwo(UI_Controller& ui, SceneObject& canvas) {
+void buildPlayerTwo(UI_Controller& ui, SceneObject& column) {
   const art::MenuPictures& pictures = art::menuPictures();
-  SceneObject& panel = playerPanel(canvas, "Player2Panel", kTopRight, kPlayer2PanelAt);
+  SceneObject& panel = playerPanel(column, "Player2Panel", kTopRight, -kPanelInset);
   ui.Player2AvatarImage =
       &addAvatar(panel, "Player2AvatarImage", inPanel(0.0f, kAvatarY, kAvatarSize),
                  pictures.playerTwoAvatars.front());
@@ -108,34 +130,34 @@ void buildPlayerTwo(UI_Controller& ui, SceneObject& canvas) {
   addLabel(badge, "COMPUTER", kBodyFont);
   badge.setActive(false);
   ui.VcComputerObj = &badge;
-  Counter chips =
-      addCounter(panel, "ChipsCountObj_P2", "Player2Total_CoinsChipsCount_Text",
-                 centreAt(kTopRight, {-kOuterCounterX, kCountersY}, kCounterSize), pictures.chip);
-  Counter powerChips = addCounter(
-      panel, "PowerChipsCountObj_P2", "Player2Total_PowerUpChipsCount_Text",
-      centreAt(kTopRight, {-kInnerCounterX, kCountersY}, kCounterSize), pictures.powerChip);
-  ui.ChipsCountObj_P2 = chips.group;
-  ui.Player2Total_CoinsChipsCount_Text = chips.number;
-  ui.PowerChipsCountObj_P2 = powerChips.group;
-  ui.Player2Total_PowerUpChipsCount_Text = powerChips.number;
+  PanelCounters counters =
+      addPanelCounters(panel, kTopRight,
+                       {"ChipsCountObj_P2", "Player2Total_CoinsChipsCount_Text",
+                        "PowerChipsCountObj_P2", "Player2Total_PowerUpChipsCount_Text"});
+  ui.ChipsCountObj_P2 = counters.chips.group;
+  ui.Player2Total_CoinsChipsCount_Text = counters.chips.number;
+  ui.PowerChipsCountObj_P2 = counters.powerChips.group;
+  ui.Player2Total_PowerUpChipsCount_Text = counters.powerChips.number;
 }
 
-void buildGoal(MultiPlayerBetSelectionScript& bets, SceneObject& canvas) {
+void buildGoal(MultiPlayerBetSelectionScript& bets, SceneObject& choices) {
   bets.GoalSValue = kGoal;
   bets.UsePowerGoalsValue = kPowerDiceGoal;
-  label(canvas, "Caption", centreAt(kTop, {-kGoalX, kGoalY}, kGoalSize), "GOAL", kBodyFont);
-  bets.GoaldDisplayText = &label(canvas, "GoaldDisplayText",
-                                 centreAt(kTop, {kGoalX, kGoalY}, kGoalSize), "", kLargeFont);
+  label(choices, "Caption", {kTop, kRight, {-kGoalGap / 2, kGoalY}, kGoalSize}, "GOAL", kBodyFont,
+        engine::TextAlign::Right);
+  bets.GoaldDisplayText =
+      &label(choices, "GoaldDisplayText", {kTop, kLeft, {kGoalGap / 2, kGoalY}, kGoalSize}, "",
+             kLargeFont, engine::TextAlign::Left);
 }
 
-void buildBets(MultiPlayerBetSelectionScript& bets, SceneObject& canvas) {
-  label(canvas, "Header", kBetHeader, "BET", kBodyFont);
+void buildBets(MultiPlayerBetSelectionScript& bets, SceneObject& choices) {
+  label(choices, "Header", kBetHeader, "BET", kNoteFont);
   std::array<std::vector<engine::TextLabel*>*, kBetCount> rows{
       &bets.Bet1_SelectionTextArry, &bets.Bet2_SelectionTextArry, &bets.Bet3_SelectionTextArry,
       &bets.Bet4_SelectionTextArry, &bets.Bet5_SelectionTextArry};
   for (std::size_t r = 0; r < rows.size(); ++r) {
     float y = kFirstBetY - kBetStep * static_cast<float>(r);
-    SceneObject& choice = addChoiceButton(canvas, "SelectBet_Fun:" + std::to_string(r + 1),
+    SceneObject& choice = addChoiceButton(choices, "SelectBet_Fun:" + std::to_string(r + 1),
                                           centreAt(kTop, {0.0f, y}, kBetSize), {0.0f}, *rows[r],
                                           [&bets] { bets.SelectBet_Fun(); });
     if (r == 0) bets.DefaultSelectedGoaldUIBtnOb = &choice;
@@ -144,10 +166,11 @@ void buildBets(MultiPlayerBetSelectionScript& bets, SceneObject& canvas) {
 
 // Only a player against the computer plays from the own wallet, so only then is there a way to
 // top it up.
-void buildShopButton(UI_Controller& ui, MultiPlayerBetSelectionScript& bets, SceneObject& canvas) {
-  SceneObject& shop = button(canvas, "DialogeOpenFun:INAppDialoge",
-                             at(kTopRight, kShopInset, kShopSize), art::menuPictures().smallButton,
-                             "+ CHIPS", [&ui, &bets] { ui.DialogeOpenFun(bets.INAppDialoge); });
+void buildShopButton(UI_Controller& ui, MultiPlayerBetSelectionScript& bets, SceneObject& column) {
+  SceneObject& shop = button(column, "DialogeOpenFun:INAppDialoge",
+                             at(kTopRight, {-kEdgeInset, -kEdgeInset}, kBarButtonSize),
+                             art::menuPictures().smallButton, "+ CHIPS",
+                             [&ui, &bets] { ui.DialogeOpenFun(bets.INAppDialoge); });
   shop.add<ClikBtnBlikerClass>();
   bets.ShopBtn = &shop;
 }
@@ -159,7 +182,7 @@ void buildShopButton(UI_Controller& ui, MultiPlayerBetSelectionScript& bets, Sce
 // is created, before the controller's first frame shows them.
 void buildMultiPlayerBet(engine::Runtime& runtime) {
   engine::Camera& camera = addCamera(runtime);
-  SceneObject& canvas = addCanvas(runtime, "canvas1");
+  SceneObject& canvas = canvasFor(runtime, "canvas1");
   auto& bets =
       canvas.addChild("multiPlayerBetSelectionScript").add<MultiPlayerBetSelectionScript>();
   UI_Controller& ui = addController(canvas, "uI_ControllerScipt");
@@ -168,16 +191,17 @@ void buildMultiPlayerBet(engine::Runtime& runtime) {
   bets.uI_ControllerScipt = &ui;
   bindPlayerPictures(ui);
 
-  addTopBar(ui, canvas, "CHOOSE A BET");
-  buildShopButton(ui, bets, canvas);
-  buildPlayerOne(ui, canvas);
-  buildPlayerTwo(ui, canvas);
-  label(canvas, "Versus", kVersus, "VS", kTitleFont);
-  addPowerDiceOption(ui, canvas, kPowerDiceRow);
-  buildGoal(bets, canvas);
-  buildBets(bets, canvas);
-  button(canvas, "StartGameMultiMode", kStart, art::menuPictures().startButton, "START",
-         [&bets] { bets.StartGameMultiMode(); });
+  SceneObject& column = addColumn(canvas);
+  addTopBar(ui, column, "CHOOSE A BET");
+  buildShopButton(ui, bets, column);
+  buildPlayerOne(ui, column);
+  buildPlayerTwo(ui, column);
+  label(column, "Versus", kVersus, "VS", kTitleFont);
+  SceneObject& choices = addChoices(column, kPanelSize.y - kContentTop, kChoicesSize);
+  addPowerDiceOption(ui, choices, kPowerDiceRow);
+  buildGoal(bets, choices);
+  buildBets(bets, choices);
+  addStartButton(column, "StartGameMultiMode", [&bets] { bets.StartGameMultiMode(); });
   bets.INAppDialoge = &addTopUpDialog(ui, canvas);
   addScreenFitting(runtime, camera, canvas);
 }

@@ -16,43 +16,45 @@ namespace {
 
 using namespace menu;
 
-// The player: avatar and its button, name, counters and the way to the top-up dialog.
-constexpr Place kPlayerPanel{kTop, kTop, {0.0f, -160.0f}, {1000.0f, 300.0f}};
+// The player: avatar and its button, then the name over the counters and the way to the top-up
+// dialog; both ends keep the same margin inside the panel.
+constexpr Place kPlayerPanel{kTop, kTop, {0.0f, kContentTop}, {1000.0f, 300.0f}};
 constexpr Vec2 kAvatarAt{140.0f, -150.0f};
 constexpr Vec2 kAvatarSize{160.0f, 160.0f};
 constexpr Vec2 kNextAvatarAt{290.0f, -150.0f};
 constexpr Vec2 kRoundButtonSize{90.0f, 90.0f};
-constexpr Vec2 kNameAt{640.0f, -90.0f};
-constexpr Vec2 kNameSize{520.0f, 90.0f};
+constexpr Vec2 kNameAt{660.0f, -90.0f};
+constexpr Vec2 kNameSize{560.0f, 90.0f};
 constexpr Vec2 kChipsAt{490.0f, -210.0f};
-constexpr Vec2 kPowerChipsAt{730.0f, -210.0f};
-constexpr Vec2 kCounterSize{220.0f, 70.0f};
-constexpr Vec2 kTopUpAt{910.0f, -210.0f};
+constexpr Vec2 kChipsSize{220.0f, 70.0f};
+constexpr Vec2 kPowerChipsAt{710.0f, -210.0f};
+constexpr Vec2 kPowerChipsSize{180.0f, 70.0f};
+constexpr Vec2 kTopUpAt{895.0f, -210.0f};
 
-constexpr Place kPowerDiceRow{kTop, kTop, {0.0f, -500.0f}, {1000.0f, 110.0f}};
-
-// The goal table: a header, then one button per row of the table, first row first.
-constexpr std::array<float, 3> kColumnXs{-300.0f, 0.0f, 300.0f};
+// The choices from the top down: the power-dice option, the goal table's header and its rows,
+// first row first, then the stake over its slider.
+constexpr Vec2 kChoicesSize{1000.0f, 960.0f};
+constexpr Place kPowerDiceRow{kTop, kTop, {}, {1000.0f, 110.0f}};
+constexpr std::array<float, 3> kColumnXs{-330.0f, 0.0f, 330.0f};
 constexpr std::array<const char*, 3> kColumnCaptions{"GOAL", "PRIZE", "POWER CHIPS"};
-constexpr float kHeaderY = -660.0f;
-constexpr Vec2 kHeaderSize{300.0f, 70.0f};
-constexpr float kFirstGoalY = -760.0f;
+constexpr float kHeaderY = -175.0f;
+constexpr Vec2 kHeaderSize{330.0f, 50.0f};
+constexpr float kFirstGoalY = -275.0f;
 constexpr float kGoalStep = 150.0f;
-constexpr Vec2 kGoalSize{900.0f, 130.0f};
+constexpr Vec2 kGoalSize{1000.0f, 130.0f};
 
-constexpr float kStakeCaptionY = -1360.0f;
-constexpr float kStakeCaptionX = 330.0f;
-constexpr Vec2 kStakeCaptionSize{300.0f, 80.0f};
-constexpr Place kStakeSlider{kTop, kCentre, {0.0f, -1450.0f}, {860.0f, 60.0f}};
+// The stake's caption and value stand over the ends of the slider's track.
+constexpr float kStakeInset = 40.0f;
+constexpr Vec2 kStakeTextSize{300.0f, 70.0f};
+constexpr float kStakeTextY = -830.0f;
+constexpr Place kStakeSlider{kTop, kTop, {0.0f, -900.0f}, {1000.0f - 2 * kStakeInset, 60.0f}};
 // From the base stake to 100 chips; the slider moves freely and the stake counts whole chips.
 constexpr float kHighestStake = 100.0f;
 constexpr Vec2 kStakeRange{static_cast<float>(SingleBetSelectionScript::kBaseStake), kHighestStake};
 
-constexpr Place kStart{kTop, kCentre, {0.0f, -1640.0f}, {600.0f, 140.0f}};
-
-void buildPlayer(UI_Controller& ui, SingleBetSelectionScript& goals, SceneObject& canvas) {
+void buildPlayer(UI_Controller& ui, SingleBetSelectionScript& goals, SceneObject& column) {
   const art::MenuPictures& pictures = art::menuPictures();
-  SceneObject& panel = uiObject(canvas, "PlayerPanel", kPlayerPanel);
+  SceneObject& panel = uiObject(column, "PlayerPanel", kPlayerPanel);
   addImage(panel, pictures.panel);
   ui.Player1AvatarImage =
       &addAvatar(panel, "Player1AvatarImage", centreAt(kTopLeft, kAvatarAt, kAvatarSize),
@@ -64,20 +66,20 @@ void buildPlayer(UI_Controller& ui, SingleBetSelectionScript& goals, SceneObject
       centreAt(kTopLeft, kNameAt, kNameSize), [&ui] { ui.SetPlayer1_NameValue_OnValueType(); });
   ui.Player1Total_CoinsChipsCount_Text =
       addCounter(panel, "ChipCount", "Player1Total_CoinsChipsCount_Text",
-                 centreAt(kTopLeft, kChipsAt, kCounterSize), pictures.chip)
+                 centreAt(kTopLeft, kChipsAt, kChipsSize), pictures.chip, kBodyFont)
           .number;
   ui.Player1Total_PowerUpChipsCount_Text =
       addCounter(panel, "PowerChipCount", "Player1Total_PowerUpChipsCount_Text",
-                 centreAt(kTopLeft, kPowerChipsAt, kCounterSize), pictures.powerChip)
+                 centreAt(kTopLeft, kPowerChipsAt, kPowerChipsSize), pictures.powerChip, kBodyFont)
           .number;
   button(panel, "DialogeOpenFun:INAppDialoge", centreAt(kTopLeft, kTopUpAt, kRoundButtonSize),
          pictures.roundButton, "+", [&ui, &goals] { ui.DialogeOpenFun(goals.INAppDialoge); });
 }
 
-void buildGoalTable(SingleBetSelectionScript& goals, SceneObject& canvas) {
+void buildGoalTable(SingleBetSelectionScript& goals, SceneObject& choices) {
   for (std::size_t c = 0; c < kColumnXs.size(); ++c) {
-    label(canvas, "Header", centreAt(kTop, {kColumnXs[c], kHeaderY}, kHeaderSize),
-          kColumnCaptions[c], kBodyFont);
+    label(choices, "Header", centreAt(kTop, {kColumnXs[c], kHeaderY}, kHeaderSize),
+          kColumnCaptions[c], kNoteFont);
   }
   std::array<std::vector<engine::TextLabel*>*, 4> rows{
       &goals.Bet1_SelectionTextArry, &goals.Bet2_SelectionTextArry, &goals.Bet3_SelectionTextArry,
@@ -85,20 +87,20 @@ void buildGoalTable(SingleBetSelectionScript& goals, SceneObject& canvas) {
   std::vector<float> xs(kColumnXs.begin(), kColumnXs.end());
   for (std::size_t r = 0; r < rows.size(); ++r) {
     float y = kFirstGoalY - kGoalStep * static_cast<float>(r);
-    SceneObject& choice = addChoiceButton(canvas, "SelectGoalPoint_Fun:" + std::to_string(r + 1),
+    SceneObject& choice = addChoiceButton(choices, "SelectGoalPoint_Fun:" + std::to_string(r + 1),
                                           centreAt(kTop, {0.0f, y}, kGoalSize), xs, *rows[r],
                                           [&goals] { goals.SelectGoalPoint_Fun(); });
     if (r == 0) goals.DefaultSelectedGoaldUIBtnOb = &choice;
   }
 }
 
-void buildStake(SingleBetSelectionScript& goals, SceneObject& canvas) {
-  label(canvas, "Caption", centreAt(kTop, {-kStakeCaptionX, kStakeCaptionY}, kStakeCaptionSize),
-        "STAKE", kBodyFont);
-  goals.Plyaer1BetScrollerText =
-      &label(canvas, "Plyaer1BetScrollerText",
-             centreAt(kTop, {kStakeCaptionX, kStakeCaptionY}, kStakeCaptionSize), "", kLargeFont);
-  goals.CurrneModeSlider = &slider(canvas, "OnProgressBetChangerFun", kStakeSlider, kStakeRange,
+void buildStake(SingleBetSelectionScript& goals, SceneObject& choices) {
+  label(choices, "Caption", at(kTopLeft, {kStakeInset, kStakeTextY}, kStakeTextSize), "STAKE",
+        kBodyFont, engine::TextAlign::Left);
+  goals.Plyaer1BetScrollerText = &label(choices, "Plyaer1BetScrollerText",
+                                        at(kTopRight, {-kStakeInset, kStakeTextY}, kStakeTextSize),
+                                        "", kLargeFont, engine::TextAlign::Right);
+  goals.CurrneModeSlider = &slider(choices, "OnProgressBetChangerFun", kStakeSlider, kStakeRange,
                                    [&goals](float v) { goals.OnProgressBetChangerFun(v); });
 }
 
@@ -108,7 +110,7 @@ void buildStake(SingleBetSelectionScript& goals, SceneObject& canvas) {
 // dialog and the controller's object.
 void buildSinglePlayerBet(engine::Runtime& runtime) {
   engine::Camera& camera = addCamera(runtime);
-  SceneObject& canvas = addCanvas(runtime, "canvas1");
+  SceneObject& canvas = canvasFor(runtime, "canvas1");
   auto& goals = canvas.addChild("singleBetSelectionController").add<SingleBetSelectionScript>();
   UI_Controller& ui = addController(canvas, "uI_ControllerScipt");
   ui.IsSinglePlayerBetScreen = true;
@@ -116,13 +118,15 @@ void buildSinglePlayerBet(engine::Runtime& runtime) {
   goals.uI_ControllerScipt = &ui;
   bindPlayerPictures(ui);
 
-  addTopBar(ui, canvas, "SINGLE PLAYER");
-  buildPlayer(ui, goals, canvas);
-  addPowerDiceOption(ui, canvas, kPowerDiceRow);
-  buildGoalTable(goals, canvas);
-  buildStake(goals, canvas);
-  button(canvas, "StartGameSingleMode", kStart, art::menuPictures().startButton, "START",
-         [&goals] { goals.StartGameSingleMode(); });
+  SceneObject& column = addColumn(canvas);
+  addTopBar(ui, column, "SINGLE PLAYER");
+  buildPlayer(ui, goals, column);
+  SceneObject& choices =
+      addChoices(column, kPlayerPanel.size.y - kPlayerPanel.offset.y, kChoicesSize);
+  addPowerDiceOption(ui, choices, kPowerDiceRow);
+  buildGoalTable(goals, choices);
+  buildStake(goals, choices);
+  addStartButton(column, "StartGameSingleMode", [&goals] { goals.StartGameSingleMode(); });
   goals.INAppDialoge = &addTopUpDialog(ui, canvas);
   addScreenFitting(runtime, camera, canvas);
 }

@@ -34,7 +34,7 @@ void addAdvertising(engine::Runtime& runtime) {
 // no screen of its own; it gives a first run its full volumes. The advertising starts here.
 void buildSplash(engine::Runtime& runtime) {
   engine::Camera& camera = addCamera(runtime);
-  SceneObject& canvas = addCanvas(runtime, "canvas1");
+  SceneObject& canvas = canvasFor(runtime, "canvas1");
   addController(canvas, "UI_Controller");
   SceneObject& title = uiObject(canvas, "Title", kTitle);
   addImage(title, art::menuPictures().titleBanner);

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "art/menu_pictures.h"
+#include "engine/runtime.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/text_input.h"
@@ -34,6 +36,19 @@ Place centred(float x, float y, Vec2 size) { return {kCentre, kCentre, {x, y}, s
 Place at(Vec2 anchor, Vec2 offset, Vec2 size) { return {anchor, anchor, offset, size}; }
 
 Place centreAt(Vec2 anchor, Vec2 offset, Vec2 size) { return {anchor, kCentre, offset, size}; }
+
+SceneObject& canvasFor(engine::Runtime& runtime, std::string name) {
+  constexpr float kScaleWithWidth = 0.0f;
+  constexpr float kScaleWithHeight = 1.0f;
+  SceneObject& canvas = runtime.createObject(std::move(name));
+  canvas.add<engine::Canvas>();
+  auto& scaler = canvas.add<engine::CanvasScaler>();
+  const engine::Screen& screen = runtime.screen();
+  const bool narrower = static_cast<float>(screen.width) * scaler.referenceResolution.y <
+                        static_cast<float>(screen.height) * scaler.referenceResolution.x;
+  scaler.matchWidthOrHeight = narrower ? kScaleWithWidth : kScaleWithHeight;
+  return canvas;
+}
 
 SceneObject& uiObject(SceneObject& parent, std::string name, Place place) {
   SceneObject& object = parent.addChild(std::move(name));

@@ -13,6 +13,7 @@
 namespace engine {
 class Button;
 class Image;
+class Runtime;
 }  // namespace engine
 
 // The building blocks of every scene's user interface, in canvas units of the 1080 x 1920
@@ -50,6 +51,11 @@ Place centred(float x, float y, Vec2 size);
 Place at(Vec2 anchor, Vec2 offset, Vec2 size);
 // Hung by its centre from a point of the parent.
 Place centreAt(Vec2 anchor, Vec2 offset, Vec2 size);
+
+// A canvas that scales the portrait to the screen: with the width on screens narrower than the
+// portrait, with the height on wider ones, so all of it shows wherever the screen fitting has no
+// row of its own for the screen's shape.
+SceneObject& canvasFor(engine::Runtime& runtime, std::string name);
 
 SceneObject& uiObject(SceneObject& parent, std::string name, Place place);
 // Stretched over the whole of its parent.
