@@ -287,8 +287,7 @@ PlayerColumn buildPlayerColumn(SceneObject& panel, const std::array<std::string,
 void buildTwoPlayerDialog(UI_Controller& ui, SceneObject& canvas) {
   SceneObject& panel = dialog(canvas, "GameOverDialoge_MP");
   ui.GameOverDialoge_MP = &panel;
-  ui.WinTropyImagesMM =
-      &resultRibbon(panel, "WinTropyImagesMM", art::hudPictures().playerOneWon);
+  ui.WinTropyImagesMM = &resultRibbon(panel, "WinTropyImagesMM", art::hudPictures().playerOneWon);
   label(panel, "Caption", centred(-kCaptionSize.x / 2, kGoalRow, kCaptionSize), "GOAL", kBodyFont);
   ui.CurrentGoalTextMM = &label(panel, "CurrentGoalTextMM",
                                 centred(kCaptionSize.x / 2, kGoalRow, kCaptionSize), "", kBodyFont);

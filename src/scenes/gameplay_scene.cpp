@@ -470,8 +470,7 @@ SceneObject& counterPanel(SceneObject& canvas, const char* name, std::size_t cou
   const float iconSide = kCounterRow * kCounterIconShare;
   for (std::size_t i = 1; i <= counters; ++i) {
     addIcon(panel, "PowerChipIcon",
-            fromTopLeft({kCounterIconX, rowMiddle(i)}, {iconSide, iconSide}),
-            art::powerChipIcon());
+            fromTopLeft({kCounterIconX, rowMiddle(i)}, {iconSide, iconSide}), art::powerChipIcon());
   }
   panel.setActive(false);
   return panel;
