@@ -2,6 +2,8 @@
 
 #include "art/dice_pictures.h"
 #include "art/hud_pictures.h"
+#include "art/menu_pictures.h"
+#include "art/sound_clips.h"
 #include "art/table_pictures.h"
 
 // Every process that loads a match draws its pictures once, tests included, so drawing them is
@@ -23,6 +25,12 @@ void BM_DrawHudPictures(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawHudPictures)->Unit(benchmark::kMillisecond);
 
+// The menus draw theirs when the first menu loads.
+void BM_DrawMenuPictures(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(art::drawMenuPictures());
+}
+BENCHMARK(BM_DrawMenuPictures)->Unit(benchmark::kMillisecond);
+
 // What the first load of the match costs.
 void BM_DrawEveryPicture(benchmark::State& state) {
   for (auto _ : state) {
@@ -32,5 +40,20 @@ void BM_DrawEveryPicture(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawEveryPicture)->Unit(benchmark::kMillisecond);
+
+// The menus load the music and the match its effects, each once a run.
+void BM_SynthesizeMusicLoop(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(art::synthesizeMusicLoop());
+}
+BENCHMARK(BM_SynthesizeMusicLoop)->Unit(benchmark::kMillisecond);
+
+void BM_SynthesizeEffects(benchmark::State& state) {
+  for (auto _ : state) {
+    for (int i = 0; i <= int(art::HudSound::DiceShoot); ++i) {
+      benchmark::DoNotOptimize(art::synthesizeHudSound(art::HudSound(i)));
+    }
+  }
+}
+BENCHMARK(BM_SynthesizeEffects)->Unit(benchmark::kMillisecond);
 
 }  // namespace

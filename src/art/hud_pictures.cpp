@@ -1,6 +1,7 @@
 #include "art/hud_pictures.h"
 
 #include "art/palette.h"
+#include "art/plate_looks.h"
 #include "art/plate_pictures.h"
 #include "art/portrait_pictures.h"
 #include "art/raster.h"
@@ -58,67 +59,22 @@ constexpr PictureSize kButtonSize{420, 120};  // main menu 420 x 120, surrender 
 constexpr PictureSize kNamePlateSize{360, 90};
 constexpr PictureSize kPlainButtonSize{216, 110};  // power buttons 180 x 110, collect 250 x 110
 
-// Framed panels lie over the felt; the game-over dialogs and the rules panel share one.
-constexpr float kPanelBorder = 2.5f;
-constexpr float kInnerLineAlpha = 0.3f;
-constexpr float kPanelRadius = 18.0f;
-constexpr PlateLook kPanelLook{.top = pal::panel,
-                               .bottom = pal::panelDeep,
-                               .border = pal::gold,
-                               .borderWidth = kPanelBorder,
-                               .radius = kPanelRadius,
-                               .innerLine = withAlpha(pal::goldLight, kInnerLineAlpha)};
 // The alert is a pill: its corners are half its height.
 constexpr PlateLook kAlertLook{.top = pal::panelDeep,
                                .bottom = pal::panelDeep,
                                .border = pal::gold,
-                               .borderWidth = kPanelBorder,
+                               .borderWidth = plate_looks::kPanelBorder,
                                .radius = float(kAlertSize.height) / 2};
-// Raised plates: a lip below, light on top.
-constexpr float kLipDepth = 9.0f;
-constexpr float kPlateLipDepth = 6.0f;
-constexpr float kGloss = 0.35f;
-constexpr float kPlateGloss = 0.25f;
-constexpr float kButtonRadius = 30.0f;
-constexpr float kPlateRadius = 24.0f;
-constexpr float kRaisedBorder = 2.5f;
-constexpr float kComputerLipShade = 0.3f;
-constexpr PlateLook kButtonLook{.top = pal::ember,
-                                .bottom = pal::emberDark,
-                                .border = pal::goldLight,
-                                .borderWidth = kRaisedBorder,
-                                .radius = kButtonRadius,
-                                .lip = pal::emberDeep,
-                                .lipDepth = kLipDepth,
-                                .gloss = kGloss};
-constexpr PlateLook kNamePlateLook{.top = pal::woodLight,
-                                   .bottom = pal::wood,
-                                   .border = pal::goldLight,
-                                   .borderWidth = kRaisedBorder,
-                                   .radius = kPlateRadius,
-                                   .lip = pal::woodDark,
-                                   .lipDepth = kPlateLipDepth,
-                                   .gloss = kPlateGloss};
-constexpr PlateLook kComputerPlateLook{.top = pal::computer,
-                                       .bottom = pal::computerDark,
-                                       .border = pal::goldLight,
-                                       .borderWidth = kRaisedBorder,
-                                       .radius = kPlateRadius,
-                                       .lip = darker(pal::computerDark, kComputerLipShade),
-                                       .lipDepth = kPlateLipDepth,
-                                       .gloss = kPlateGloss};
 // Greys that a tint turns into shades of its colour.
 constexpr engine::Color kPlainShade = palette::hex(0xD4D4D4FF);
 constexpr engine::Color kPlainLip = palette::hex(0x8C8C8CFF);
 constexpr engine::Color kPlainTrim = palette::hex(0xA6A6A6FF);
-constexpr PlateLook kPlainButtonLook{.top = pal::white,
-                                     .bottom = kPlainShade,
-                                     .border = pal::white,
-                                     .borderWidth = kRaisedBorder,
-                                     .radius = kButtonRadius,
-                                     .lip = kPlainLip,
-                                     .lipDepth = kLipDepth,
-                                     .gloss = kGloss};
+constexpr PlateLook kPlainButtonLook = [] {
+  PlateLook look =
+      plate_looks::raised(pal::white, kPlainShade, kPlainLip, plate_looks::kButtonRaise);
+  look.border = pal::white;
+  return look;
+}();
 
 constexpr RibbonLook kYouWinnerLook{pal::win, pal::goldLight, RibbonMark::Stars};
 constexpr RibbonLook kYouLossLook{pal::loss, pal::silverLight, RibbonMark::Chevrons};
@@ -135,11 +91,12 @@ HudPictures drawHudPictures() {
   p.robotAvatars = drawRobotPortraits();
   p.avatarFrame = drawFrame();
   p.turnGlow = drawGlow();
-  p.panel = platePicture("Panel", kPanelSize, kPanelLook);
+  p.panel = platePicture("Panel", kPanelSize, plate_looks::framedPanel);
   p.alertPanel = platePicture("AlertPanel", kAlertSize, kAlertLook);
-  p.button = platePicture("Button", kButtonSize, kButtonLook);
-  p.namePlate = platePicture("NamePlate", kNamePlateSize, kNamePlateLook);
-  p.computerNamePlate = platePicture("ComputerNamePlate", kNamePlateSize, kComputerPlateLook);
+  p.button = platePicture("Button", kButtonSize, plate_looks::actionButton);
+  p.namePlate = platePicture("NamePlate", kNamePlateSize, plate_looks::woodPlate);
+  p.computerNamePlate =
+      platePicture("ComputerNamePlate", kNamePlateSize, plate_looks::computerPlate);
   p.winnerTrophy = trophyPicture("WinnerTrophy", Metal::Gold);
   p.lossTrophy = trophyPicture("LossTrophy", Metal::Silver);
   const RibbonMaker ribbons;

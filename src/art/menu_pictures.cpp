@@ -1,176 +1,181 @@
 #include "art/menu_pictures.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <memory>
 #include <string>
+#include <utility>
 
 #include "art/hud_pictures.h"
+#include "art/palette.h"
+#include "art/plate_looks.h"
+#include "art/plate_pictures.h"
+#include "art/raster.h"
+#include "art/table_pictures.h"
 
+// The menus are drawn with the match's plates and colours, so that a button, a panel or a
+// dialog looks the same on every screen.
 namespace art {
 
 namespace {
 
-using Rgba = std::uint32_t;  // 0xRRGGBBAA
+using palette::darker;
+using palette::lighter;
+using palette::withAlpha;
+namespace pal = palette;
+namespace looks = plate_looks;
 
-constexpr Rgba kTransparent = 0x00000000;
-constexpr Rgba kRimLight = 0xFFFFFFB0;
-constexpr Rgba kRimDark = 0x00000060;
-constexpr Rgba kButtonOrange = 0xE8772EFF;
-constexpr Rgba kButtonBlue = 0x2C6E9BFF;
-constexpr Rgba kStartGreen = 0x2FA84FFF;
-constexpr Rgba kPanelShade = 0x00000059;
-constexpr Rgba kDialogBlue = 0x173A5EFF;
-constexpr Rgba kBackdropShade = 0x000000A0;
-constexpr Rgba kTitleRed = 0x7A1F1FFF;
-constexpr Rgba kGold = 0xF2B705FF;
-constexpr Rgba kChipRed = 0xC0392BFF;
-constexpr Rgba kChipWhite = 0xF5F5F5FF;
-constexpr Rgba kPowerPurple = 0x6A3FA0FF;
-constexpr Rgba kUnlitGray = 0x4F5B62FF;
-constexpr Rgba kChoiceTeal = 0x1F7A8CFF;
-constexpr Rgba kMarkerYellow = 0xFFD54AFF;
-constexpr Rgba kTrackDark = 0x101418E6;
-constexpr Rgba kFieldWhite = 0xF5F5F5FF;
+// The rectangles each picture is stretched to, in screen pixels at 1080 wide; the pictures are
+// drawn at half that, which keeps their edges crisp and their drawing quick.
+constexpr float kMenuScale = 0.5f;
+constexpr PictureSize kModeButtonSize{660, 140};
+constexpr PictureSize kSmallButtonSize{230, 104};
+constexpr PictureSize kRoundButtonSize{90, 90};
+constexpr PictureSize kStartButtonSize{600, 140};
+constexpr PictureSize kPanelSize{1000, 300};
+constexpr PictureSize kSquarePanelSize{360, 360};
+constexpr PictureSize kStripPanelSize{1000, 110};
+constexpr PictureSize kDialogSize{860, 690};
+constexpr PictureSize kTitleSize{820, 240};
+constexpr PictureSize kOptionSize{200, 90};
+constexpr PictureSize kChoiceSize{900, 130};
+constexpr PictureSize kTrackSize{860, 60};
+constexpr PictureSize kFieldSize{520, 90};
+constexpr PictureSize kBadgeSize{320, 70};
 
-struct PixelSize {
-  int width;
-  int height;
-};
-
-// Corners and rims grow with a picture's height, up to a limit for the large panels.
-constexpr int kCornerTenthsOfHeight = 3;
-constexpr int kTenths = 10;
-constexpr int kLargestCorner = 20;
-constexpr int kRimPerHeight = 16;
-constexpr int kMarkerPerHeight = 10;
-constexpr int kThinnest = 2;
-constexpr int kThickest = 4;
-constexpr int kIconSize = 64;
-constexpr int kIconRim = 6;
-
-// Half the size of the rectangles each picture is stretched to.
-constexpr PixelSize kModeButtonSize{330, 70};
-constexpr PixelSize kSmallButtonSize{115, 52};
-constexpr PixelSize kRoundButtonSize{45, 45};
-constexpr PixelSize kStartButtonSize{300, 70};
-constexpr PixelSize kPanelSize{500, 150};
-constexpr PixelSize kSquarePanelSize{180, 180};
-constexpr PixelSize kStripPanelSize{500, 55};
-constexpr PixelSize kDialogSize{430, 345};
-constexpr PixelSize kTitleSize{410, 120};
-constexpr PixelSize kOptionSize{100, 45};
-constexpr PixelSize kChoiceSize{450, 65};
-constexpr PixelSize kTrackSize{430, 30};
-constexpr PixelSize kFieldSize{260, 45};
-constexpr PixelSize kBadgeSize{160, 35};
-
-// A picture whose pixel (x, y) is colour(x, y).
-template <class Paint>
-engine::Picture paint(std::string name, PixelSize box, Paint colour) {
-  auto picture = std::make_shared<engine::PictureData>();
-  picture->name = std::move(name);
-  picture->width = box.width;
-  picture->height = box.height;
-  picture->pixels.reserve(static_cast<std::size_t>(box.width * box.height));
-  for (int y = 0; y < box.height; ++y) {
-    for (int x = 0; x < box.width; ++x) picture->pixels.push_back(colour(x, y));
-  }
-  return picture;
+// A button of one colour, lit and lipped like the match's buttons.
+constexpr float kRaisedLight = 0.12f;
+constexpr float kRaisedShade = 0.15f;
+constexpr float kLipShade = 0.45f;
+constexpr PlateLook raisedButton(engine::Color colour) {
+  return looks::raised(lighter(colour, kRaisedLight), darker(colour, kRaisedShade),
+                       darker(colour, kLipShade), looks::kButtonRaise);
 }
 
-// How many pixels a pixel lies inside a rectangle with rounded corners: negative outside, 0 on
-// the edge.
-int insideRoundedBox(int x, int y, PixelSize box, int corner) {
-  int dx = std::max({corner - x, x - (box.width - 1 - corner), 0});
-  int dy = std::max({corner - y, y - (box.height - 1 - corner), 0});
-  if (dx > 0 && dy > 0) {
-    double fromArc = corner - std::sqrt(static_cast<double>(dx * dx + dy * dy));
-    return fromArc < 0.0 ? -1 : static_cast<int>(fromArc);
-  }
-  return std::min({x, y, box.width - 1 - x, box.height - 1 - y});
+// The round buttons are wood discs.
+constexpr PlateLook kRoundLook = [] {
+  PlateLook look = looks::woodPlate;
+  look.radius = float(kRoundButtonSize.width) / 2;
+  return look;
+}();
+
+// The sections of a menu screen: the felt shows through, darkened, inside a fine gold line.
+constexpr float kSectionTopAlpha = 0.5f;
+constexpr float kSectionBottomAlpha = 0.7f;
+constexpr float kSectionLineAlpha = 0.45f;
+constexpr float kSectionBorder = 2.0f;
+constexpr float kSectionRadius = 24.0f;
+constexpr PlateLook kSectionLook{.top = withAlpha(pal::panelDeep, kSectionTopAlpha),
+                                 .bottom = withAlpha(pal::panelDeep, kSectionBottomAlpha),
+                                 .border = withAlpha(pal::goldLight, kSectionLineAlpha),
+                                 .borderWidth = kSectionBorder,
+                                 .radius = kSectionRadius};
+
+// The title: a red plaque framed in gold.
+constexpr float kTitleBorder = 5.0f;
+constexpr float kTitleRadius = 28.0f;
+constexpr float kTitleLineAlpha = 0.5f;
+constexpr float kTitleGloss = 0.2f;
+constexpr PlateLook kTitleLook{.top = pal::chipRed,
+                               .bottom = pal::lossDark,
+                               .border = pal::gold,
+                               .borderWidth = kTitleBorder,
+                               .radius = kTitleRadius,
+                               .gloss = kTitleGloss,
+                               .innerLine = withAlpha(pal::goldLight, kTitleLineAlpha)};
+
+// An option not chosen lies flat and grey beside the lit one.
+constexpr float kUnlitShade = 0.35f;
+constexpr float kUnlitLineAlpha = 0.4f;
+constexpr PlateLook kUnlitLook{.top = pal::silverDark,
+                               .bottom = darker(pal::silverDark, kUnlitShade),
+                               .border = withAlpha(pal::silver, kUnlitLineAlpha),
+                               .borderWidth = looks::kRaisedBorder,
+                               .radius = looks::kButtonRaise.radius};
+
+// The goal and bet rows are felt plates, a shade lighter than the table; the chosen one wears
+// a gold ring laid over it.
+constexpr float kChoiceLight = 0.08f;
+constexpr float kChoiceLineAlpha = 0.6f;
+constexpr PlateLook kChoiceLook = [] {
+  PlateLook look = looks::raised(lighter(pal::feltLight, kChoiceLight), pal::felt, pal::feltDark,
+                                 looks::kPlateRaise);
+  look.border = withAlpha(pal::goldLight, kChoiceLineAlpha);
+  return look;
+}();
+constexpr float kMarkerWidth = 7.0f;
+constexpr PlateLook kMarkerLook{.top = pal::clear,
+                                .bottom = pal::clear,
+                                .border = pal::textGold,
+                                .borderWidth = kMarkerWidth,
+                                .radius = looks::kPlateRaise.radius};
+
+// A slider's track is a dark groove; a text field is ivory paper in a gold edge.
+constexpr float kTrackLineAlpha = 0.4f;
+constexpr PlateLook kTrackLook{.top = pal::panelDeep,
+                               .bottom = pal::panel,
+                               .border = withAlpha(pal::goldLight, kTrackLineAlpha),
+                               .borderWidth = kSectionBorder,
+                               .radius = float(kTrackSize.height) / 2};
+constexpr float kFieldRadius = 16.0f;
+constexpr PlateLook kFieldLook{.top = pal::ivoryLight,
+                               .bottom = pal::ivory,
+                               .border = pal::goldDark,
+                               .borderWidth = kSectionBorder,
+                               .radius = kFieldRadius};
+
+constexpr float kBadgeRadius = float(kBadgeSize.height) / 2;
+constexpr PlateLook kBadgeLook = [] {
+  PlateLook look = looks::computerPlate;
+  look.radius = kBadgeRadius;
+  return look;
+}();
+
+// Laid over the screen behind a dialog; one pixel, stretched.
+constexpr float kBackdropAlpha = 0.63f;
+
+engine::Picture menuPlate(std::string name, PictureSize size, const PlateLook& look) {
+  return platePicture(std::move(name), size, look, kMenuScale);
 }
 
-int cornerOf(PixelSize box) {
-  return std::min(box.height * kCornerTenthsOfHeight / kTenths, kLargestCorner);
+engine::Picture drawBackdrop() {
+  Canvas canvas(1, 1);
+  canvas.fill(Shape::rectangle({0.0f, 0.0f, 1.0f, 1.0f}),
+              withAlpha(pal::panelDeep, kBackdropAlpha));
+  return canvas.finish("Backdrop");
 }
 
-int share(PixelSize box, int parts) { return std::clamp(box.height / parts, kThinnest, kThickest); }
+}  // namespace
 
-// A rounded rectangle with a rim: light for raised buttons, dark for panels.
-engine::Picture roundedBox(std::string name, PixelSize box, Rgba fill, Rgba rim) {
-  int corner = cornerOf(box);
-  int rimWidth = share(box, kRimPerHeight);
-  return paint(std::move(name), box, [=](int x, int y) {
-    int inside = insideRoundedBox(x, y, box, corner);
-    if (inside < 0) return kTransparent;
-    return inside < rimWidth ? rim : fill;
-  });
-}
-
-// Only the rim of a rounded rectangle: the marker laid over a chosen button.
-engine::Picture outline(std::string name, PixelSize box, Rgba colour) {
-  int corner = cornerOf(box);
-  int thickness = share(box, kMarkerPerHeight);
-  return paint(std::move(name), box, [=](int x, int y) {
-    int inside = insideRoundedBox(x, y, box, corner);
-    return inside >= 0 && inside < thickness ? colour : kTransparent;
-  });
-}
-
-// Squared distance of a pixel's centre from the middle of a square of `size`, in doubled units
-// so that everything stays integral.
-int distanceSquared(int x, int y, int size) {
-  int dx = 2 * x + 1 - size;
-  int dy = 2 * y + 1 - size;
-  return dx * dx + dy * dy;
-}
-
-// A round token with a rim: the chips.
-engine::Picture token(std::string name, int size, Rgba fill, Rgba rim, int rimWidth) {
-  int inner = size - 2 * rimWidth;
-  return paint(std::move(name), {size, size}, [=](int x, int y) {
-    int d = distanceSquared(x, y, size);
-    if (d > size * size) return kTransparent;
-    return d > inner * inner ? rim : fill;
-  });
-}
-
-MenuPictures makeMenuPictures() {
+MenuPictures drawMenuPictures() {
   const HudPictures& hud = hudPictures();
   MenuPictures p;
   p.playerOneAvatars = hud.playerOneAvatars;
   p.playerTwoAvatars = hud.playerTwoAvatars;
   p.robotAvatars = hud.robotAvatars;
-  p.modeButton = roundedBox("ModeButton", kModeButtonSize, kButtonOrange, kRimLight);
-  p.smallButton = roundedBox("SmallButton", kSmallButtonSize, kButtonBlue, kRimLight);
-  p.roundButton = roundedBox("RoundButton", kRoundButtonSize, kButtonBlue, kRimLight);
-  p.startButton = roundedBox("StartButton", kStartButtonSize, kStartGreen, kRimLight);
-  p.panel = roundedBox("MenuPanel", kPanelSize, kPanelShade, kRimDark);
-  p.squarePanel = roundedBox("SquarePanel", kSquarePanelSize, kPanelShade, kRimDark);
-  p.stripPanel = roundedBox("StripPanel", kStripPanelSize, kPanelShade, kRimDark);
-  p.dialogPanel = roundedBox("DialogPanel", kDialogSize, kDialogBlue, kRimLight);
-  p.backdrop = paint("Backdrop", {1, 1}, [](int, int) { return kBackdropShade; });
-  p.titleBanner = roundedBox("TitleBanner", kTitleSize, kTitleRed, kGold);
-  p.chip = token("Chip", kIconSize, kChipRed, kChipWhite, kIconRim);
-  p.powerChip = token("PowerChip", kIconSize, kPowerPurple, kGold, kIconRim);
-  p.powerOnLit = roundedBox("PowerOnLit", kOptionSize, kStartGreen, kRimLight);
-  p.powerOnUnlit = roundedBox("PowerOnUnlit", kOptionSize, kUnlitGray, kRimDark);
-  p.powerOffLit = roundedBox("PowerOffLit", kOptionSize, kChipRed, kRimLight);
-  p.powerOffUnlit = roundedBox("PowerOffUnlit", kOptionSize, kUnlitGray, kRimDark);
-  p.choiceButton = roundedBox("ChoiceButton", kChoiceSize, kChoiceTeal, kRimLight);
-  p.selectionMarker = outline("SelectionMarker", kChoiceSize, kMarkerYellow);
-  p.sliderTrack = roundedBox("SliderTrack", kTrackSize, kTrackDark, kRimLight);
-  p.inputField = roundedBox("InputField", kFieldSize, kFieldWhite, kRimDark);
-  p.computerBadge = roundedBox("ComputerBadge", kBadgeSize, kPowerPurple, kRimLight);
+  p.modeButton = menuPlate("ModeButton", kModeButtonSize, looks::actionButton);
+  p.smallButton = menuPlate("SmallButton", kSmallButtonSize, looks::woodPlate);
+  p.roundButton = menuPlate("RoundButton", kRoundButtonSize, kRoundLook);
+  p.startButton = menuPlate("StartButton", kStartButtonSize, raisedButton(pal::win));
+  p.panel = menuPlate("MenuPanel", kPanelSize, kSectionLook);
+  p.squarePanel = menuPlate("SquarePanel", kSquarePanelSize, kSectionLook);
+  p.stripPanel = menuPlate("StripPanel", kStripPanelSize, kSectionLook);
+  p.dialogPanel = menuPlate("DialogPanel", kDialogSize, looks::framedPanel);
+  p.backdrop = drawBackdrop();
+  p.titleBanner = menuPlate("TitleBanner", kTitleSize, kTitleLook);
+  p.chip = chipIcon();
+  p.powerChip = powerChipIcon();
+  p.powerOnLit = menuPlate("PowerOnLit", kOptionSize, raisedButton(pal::win));
+  p.powerOnUnlit = menuPlate("PowerOnUnlit", kOptionSize, kUnlitLook);
+  p.powerOffLit = menuPlate("PowerOffLit", kOptionSize, raisedButton(pal::loss));
+  p.powerOffUnlit = menuPlate("PowerOffUnlit", kOptionSize, kUnlitLook);
+  p.choiceButton = menuPlate("ChoiceButton", kChoiceSize, kChoiceLook);
+  p.selectionMarker = menuPlate("SelectionMarker", kChoiceSize, kMarkerLook);
+  p.sliderTrack = menuPlate("SliderTrack", kTrackSize, kTrackLook);
+  p.inputField = menuPlate("InputField", kFieldSize, kFieldLook);
+  p.computerBadge = menuPlate("ComputerBadge", kBadgeSize, kBadgeLook);
   return p;
 }
 
-}  // namespace
-
 const MenuPictures& menuPictures() {
-  static const MenuPictures pictures = makeMenuPictures();
+  static const MenuPictures pictures = drawMenuPictures();
   return pictures;
 }
 

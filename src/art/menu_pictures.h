@@ -41,5 +41,7 @@ struct MenuPictures {
 
 // Made on first use and shared for the rest of the run.
 const MenuPictures& menuPictures();
+// A fresh drawing, for measuring what start-up drawing costs.
+MenuPictures drawMenuPictures();
 
 }  // namespace art

@@ -1,5 +1,6 @@
 #include "art/plate_pictures.h"
 
+#include <cmath>
 #include <utility>
 
 #include "art/palette.h"
@@ -25,8 +26,10 @@ void drawGloss(Canvas& canvas, const Shape& face, Box box, float strength) {
 
 }  // namespace
 
-engine::Picture platePicture(std::string name, PictureSize size, const PlateLook& look) {
-  Canvas canvas(size.width, size.height);
+engine::Picture platePicture(std::string name, PictureSize size, const PlateLook& look,
+                             float scale) {
+  Canvas canvas(int(std::lround(float(size.width) * scale)),
+                int(std::lround(float(size.height) * scale)), scale);
   const Box whole{0.0f, 0.0f, float(size.width), float(size.height)};
   Shape outer = Shape::roundedBox(whole, look.radius);
   Box faceBox = whole;

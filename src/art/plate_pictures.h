@@ -31,6 +31,9 @@ struct PictureSize {
   int height;
 };
 
-engine::Picture platePicture(std::string name, PictureSize size, const PlateLook& look);
+// `size` is the rectangle the plate is stretched to, in the units the look is given in; the
+// picture has `scale` pixels a unit, so a large plate can be drawn smaller and keep its look.
+engine::Picture platePicture(std::string name, PictureSize size, const PlateLook& look,
+                             float scale = 1.0f);
 
 }  // namespace art

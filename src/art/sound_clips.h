@@ -23,8 +23,14 @@ enum class HudSound {
 // The clip, synthesized on first use and shared for the rest of the run.
 const engine::SoundClip& hudSound(HudSound sound);
 
-// The menus' background music: a short, quiet arpeggio that loops without a seam, synthesized on
-// first use. Its clip is named "MenuMusic".
+// The menus' background music: a quiet tune of sixteen bars over a pad and a bass, close to a
+// minute long, that loops without a seam, synthesized on first use. Its clip is named
+// "MenuMusic".
 const engine::SoundClip& musicLoop();
+
+// Fresh syntheses, for measuring what start-up synthesis costs and for checking that it gives
+// the same samples every time; the game uses the shared clips.
+engine::SoundClip synthesizeHudSound(HudSound sound);
+engine::SoundClip synthesizeMusicLoop();
 
 }  // namespace art

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,89 @@ TEST(DiceFaces, FacesOfASetDifferAndTheSetsDifferFromEachOther) {
   engine::Color rolledPip = colourAtShare(*rolledDieFaces()[0], pipSpots(0)[0].x, pipSpots(0)[0].y);
   engine::Color boardPip = colourAtShare(*boardDieFaces()[0], pipSpots(0)[0].x, pipSpots(0)[0].y);
   EXPECT_GT(boardPip.r - boardPip.b, rolledPip.r - rolledPip.b + 0.1f);
+}
+
+// --- Dice under the match's tints ------------------------------------------------------------
+
+// The match multiplies a thrown die's picture by a colour: white as thrown, green while it is
+// lit as scoring, grey once it is set aside.
+struct Tint {
+  const char* name;
+  engine::Color colour;
+};
+constexpr Tint kTints[]{{"plain", {1.0f, 1.0f, 1.0f, 1.0f}},
+                        {"scoring", {0.0f, 1.0f, 0.0f, 1.0f}},
+                        {"set aside", {0.5f, 0.5f, 0.5f, 1.0f}}};
+
+float lightness(engine::Color c, engine::Color tint) {
+  constexpr float kRed = 0.2126f;
+  constexpr float kGreen = 0.7152f;
+  constexpr float kBlue = 0.0722f;
+  return kRed * c.r * tint.r + kGreen * c.g * tint.g + kBlue * c.b * tint.b;
+}
+
+// The picture as drawn `by` times smaller, each pixel the mean of a square of the original.
+engine::PictureData shrunk(const engine::PictureData& p, int by) {
+  engine::PictureData small{p.name, p.width / by, p.height / by, {}};
+  constexpr float kMax = 255.0f;
+  auto channel = [](float v) { return std::uint32_t(v * kMax + 0.5f); };
+  for (int y = 0; y < small.height; ++y) {
+    for (int x = 0; x < small.width; ++x) {
+      engine::Color sum{0.0f, 0.0f, 0.0f, 0.0f};
+      for (int i = 0; i < by * by; ++i) {
+        engine::Color c = colourAt(p, x * by + i % by, y * by + i / by);
+        sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a};
+      }
+      const float n = float(by * by);
+      small.pixels.push_back(channel(sum.r / n) << 24 | channel(sum.g / n) << 16 |
+                             channel(sum.b / n) << 8 | channel(sum.a / n));
+    }
+  }
+  return small;
+}
+
+// Every pip stays well darker than the face around it in every tint, also when a die is drawn
+// at a quarter of its picture's size, about thirty pixels in a small window.
+TEST(ThrownDice, PipsStayDarkAgainstTheFaceInEveryTintAndWhenSmall) {
+  constexpr float kLeastContrast = 3.0f;
+  constexpr float kFlare = 0.05f;  // the glare of a screen, which lifts the darkest colours
+  constexpr int kSmall = 4;
+  for (const engine::Picture& face : rolledDieFaces()) {
+    const std::vector<PipSpot> pips = pipSpots(face->name.back() - '1');
+    for (const engine::PictureData& picture : {*face, shrunk(*face, kSmall)}) {
+      for (const Tint& tint : kTints) {
+        float darkestFace = 1.0f;
+        float lightestPip = 0.0f;
+        for (PipSpot spot : allSpots()) {
+          float l = lightness(colourAtShare(picture, spot.x, spot.y), tint.colour);
+          if (hasSpot(pips, spot)) {
+            lightestPip = std::max(lightestPip, l);
+          } else {
+            darkestFace = std::min(darkestFace, l);
+          }
+        }
+        EXPECT_GT((darkestFace + kFlare) / (lightestPip + kFlare), kLeastContrast)
+            << face->name << " " << tint.name << " at " << picture.width << " pixels";
+      }
+    }
+  }
+}
+
+// A lit die must read as green at a glance: most of its picture, shadow and corners included,
+// is bright green under the scoring tint, not a dim or shaded one.
+TEST(ThrownDice, ALitDieIsBrightGreenOverMostOfItsPicture) {
+  constexpr float kBrightGreen = 0.72f;
+  constexpr float kMostly = 0.5f;
+  for (const engine::Picture& face : rolledDieFaces()) {
+    int bright = 0;
+    for (int y = 0; y < face->height; ++y) {
+      for (int x = 0; x < face->width; ++x) {
+        engine::Color c = colourAt(*face, x, y);
+        bright += c.a > 0.99f && c.g > kBrightGreen ? 1 : 0;
+      }
+    }
+    EXPECT_GT(float(bright) / float(face->width * face->height), kMostly) << face->name;
+  }
 }
 
 TEST(Cup, StandsInItsPictureWithClearSurroundings) {
