@@ -33,6 +33,7 @@
 #include "presentation/camera_multi_resolution.h"
 #include "presentation/sound_player.h"
 #include "scenes/gameplay_hud.h"
+#include "scenes/table_view.h"
 #include "scenes/ui_widgets.h"
 
 namespace scenes {
@@ -53,13 +54,10 @@ constexpr float kCameraSize = 6.2f;
 // The camera hangs its view from the banner's top edge, so the cup stays level with the buttons
 // beside it; a taller screen shows more of the table above the board.
 constexpr Vec2 kCameraPivot = kAboveBanner;
-constexpr Color kTableGreen{0.05f, 0.32f, 0.2f, 1.0f};
 // The felt reaches past the widest and the tallest view the screen fitting makes.
 constexpr Vec3 kFeltAt{0.0f, 6.0f, 0.0f};
 constexpr Vec2 kFeltSize{10.0f, 17.0f};
-// Drawing order on the table: the felt, rows, then their tags, then the dice, with the cup in
-// front.
-constexpr int kFeltOrder = 0;
+// Drawing order on the felt: rows, then their tags, then the dice, with the cup in front.
 constexpr int kRowOrder = 1;
 constexpr int kTagOrder = 2;
 constexpr int kDieOrder = 4;
@@ -241,20 +239,6 @@ SceneObject& banner(SceneObject& parent, std::string name, Vec2 centre, Color co
 }
 
 // --- The table ----------------------------------------------------------------------------
-
-engine::Camera& buildCamera(engine::Runtime& runtime) {
-  auto& camera = runtime.createObject("gmPlayCamera").add<engine::Camera>();
-  camera.orthographicSize = kCameraSize;
-  camera.pivot = kCameraPivot;
-  camera.background = kTableGreen;
-  return camera;
-}
-
-void buildFelt(engine::Runtime& runtime) {
-  SceneObject& felt = runtime.createObject("Table");
-  felt.setLocalPosition(kFeltAt);
-  addSprite(felt, art::tablePicture(), kFeltSize, kFeltOrder);
-}
 
 // The match keeps the screen awake and fits its canvas and camera to the screen's shape.
 void buildScreenFitting(engine::Runtime& runtime, engine::Camera& camera, SceneObject& canvas) {
@@ -571,8 +555,7 @@ void buildScoreSheets(GameManager& match, UI_Controller& hud) {
 }  // namespace
 
 void buildGameplay(engine::Runtime& runtime) {
-  engine::Camera& camera = buildCamera(runtime);
-  buildFelt(runtime);
+  engine::Camera& camera = addTable(runtime, {kCameraSize, kCameraPivot, kFeltAt, kFeltSize});
   auto& match = runtime.createObject("GameManager").add<GameManager>();
   FarkleDustBinController& cup = buildCup(runtime);
   Dice dice = buildDice(runtime);

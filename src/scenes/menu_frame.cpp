@@ -15,6 +15,7 @@
 #include "presentation/audio_settings.h"
 #include "presentation/camera_multi_resolution.h"
 #include "presentation/dialoge_on_off.h"
+#include "scenes/table_view.h"
 #include "scenes/ui_widgets.h"
 
 namespace scenes::menu {
@@ -23,7 +24,9 @@ namespace {
 
 // One world unit is 100 pixels of the portrait, as in the match.
 constexpr float kCameraSize = 9.6f;
-constexpr engine::Color kTableGreen{0.05f, 0.32f, 0.2f, 1.0f};
+constexpr engine::Vec2 kViewCentre{0.5f, 0.5f};
+// The felt reaches past the widest view of a portrait or tablet screen.
+constexpr engine::Vec2 kFeltSize{16.0f, 20.0f};
 
 constexpr double kOpenSeconds = 0.2;
 constexpr double kCloseSeconds = 0.15;
@@ -61,10 +64,7 @@ void addOpenCloseAnimation(SceneObject& dialog) {
 }  // namespace
 
 engine::Camera& addCamera(engine::Runtime& runtime) {
-  auto& camera = runtime.createObject("gmPlayCamera").add<engine::Camera>();
-  camera.orthographicSize = kCameraSize;
-  camera.background = kTableGreen;
-  return camera;
+  return addTable(runtime, {kCameraSize, kViewCentre, {}, kFeltSize});
 }
 
 SceneObject& addColumn(SceneObject& canvas) {
