@@ -1,7 +1,7 @@
 # Installs the Debian packages the game needs to build, test and play, printing what it installs.
 # Sourced by ./play and ./test.
 
-FARKLE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libsqlite3-dev libfmt-dev
+FARKLE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libsqlite3-dev libfmt-dev zlib1g-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core)
 FARKLE_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick)
 

@@ -151,6 +151,7 @@ TEST(SdlUiDrawing, TheKeyboardsFocusRingsAButtonThatCanBePressed) {
   Drawn scene;
   engine::SceneObject& play = scene.uiObject(scene.canvas, "Play", {40, 40});  // x 60 .. 140
   auto& button = play.add<engine::Button>();
+  button.onClick.push_back([] {});  // a button that does nothing is no stop for the keyboard
   scene.focus.keyboard = &play;
   const Rgba gold{255, 217, 51, 255};
   SurfacePtr ringed = scene.render();

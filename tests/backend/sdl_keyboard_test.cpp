@@ -8,6 +8,8 @@
 #include "backend/sdl_fixtures.h"
 #include "engine/collider.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text_input.h"
 
 namespace desktop {
@@ -198,6 +200,112 @@ TEST(SdlKeyboard, ATextInputLosesTheFocusToAClickElsewhereOrWhenItHides) {
   EXPECT_EQ(SDL_IsTextInputActive(), SDL_FALSE);
   name.type("!");
   EXPECT_EQ(name.input_.text(), "Ann");
+}
+
+TEST(SdlKeyboard, TabOntoATextInputTypesIntoItAndTabGoesOnOutOfIt) {
+  NameField name;
+  int next = 0;
+  name.countedButton("Next", {0, -60}, next);
+  press(name.input, SDL_SCANCODE_TAB);
+  EXPECT_EQ(name.input.focus().editing.get(), &name.field);
+  name.type("Ann");
+  press(name.input, SDL_SCANCODE_TAB);  // Tab is no text
+  EXPECT_EQ(name.input_.text(), "Ann");
+  EXPECT_EQ(name.input.focus().keyboard.get(), name.runtime.find("Next"));
+  EXPECT_FALSE(name.input.focus().editing);
+  EXPECT_EQ(SDL_IsTextInputActive(), SDL_FALSE);
+
+  press(name.input, SDL_SCANCODE_TAB, KMOD_LSHIFT);
+  EXPECT_EQ(name.input.focus().editing.get(), &name.field);
+  press(name.input, SDL_SCANCODE_RETURN);  // done typing; the focus stays
+  EXPECT_FALSE(name.input.focus().editing);
+  press(name.input, SDL_SCANCODE_SPACE);  // and types again, as a click would
+  EXPECT_EQ(name.input.focus().editing.get(), &name.field);
+  EXPECT_EQ(next, 0);
+
+  // A field clicked into goes on to the widget after it.
+  clickAt(name.input, {10, 10});
+  name.focus();
+  press(name.input, SDL_SCANCODE_TAB);
+  EXPECT_EQ(name.input.focus().keyboard.get(), name.runtime.find("Next"));
+}
+
+struct Stake : Table {
+  engine::Slider& slider = uiObject(canvas, "Stake", {80, 10}).add<engine::Slider>();
+  int collected = 0;
+  std::vector<float> changes;
+
+  Stake() {
+    countedButton("CollectPoint", {0, -60}, collected);
+    slider.onValueChanged.push_back([this](float value) { changes.push_back(value); });
+  }
+  void range(float low, float high, bool whole) {
+    slider.minValue = low;
+    slider.maxValue = high;
+    slider.wholeNumbers = whole;
+    slider.setValueWithoutNotify(low);
+  }
+};
+
+TEST(SdlKeyboard, TheArrowsMoveTheFocusedSliderATwentiethOfItsRangeAndAtLeastAWholeNumber) {
+  struct Case {
+    float low, high;
+    bool whole;
+    float afterOneStep;
+  };
+  for (Case c : {Case{0, 1, false, 0.05f}, Case{5, 100, false, 9.75f}, Case{0, 10, true, 1},
+                 Case{0, 100, true, 5}}) {
+    Stake stake;
+    stake.range(c.low, c.high, c.whole);
+    press(stake.input, SDL_SCANCODE_RIGHT);  // nothing has the focus yet
+    EXPECT_EQ(stake.slider.value(), c.low);
+    press(stake.input, SDL_SCANCODE_TAB);
+    press(stake.input, SDL_SCANCODE_RIGHT);
+    EXPECT_FLOAT_EQ(stake.slider.value(), c.afterOneStep) << c.low << ".." << c.high;
+  }
+}
+
+TEST(SdlKeyboard, HeldArrowsKeepTheSliderMovingToItsEndsAndEnterPressesNothingOnIt) {
+  Stake stake;
+  stake.range(5, 100, false);
+  press(stake.input, SDL_SCANCODE_TAB);
+  EXPECT_EQ(stake.input.focus().keyboard.get(), &stake.slider.object());
+  press(stake.input, SDL_SCANCODE_UP);
+  stake.input.handle(events::key(SDL_SCANCODE_RIGHT, KMOD_NONE, 1));  // held down
+  press(stake.input, SDL_SCANCODE_DOWN);
+  EXPECT_EQ(stake.changes, (std::vector<float>{9.75f, 14.5f, 9.75f}));
+  for (int i = 0; i < 3; ++i) press(stake.input, SDL_SCANCODE_LEFT);
+  EXPECT_EQ(stake.slider.value(), 5.0f);
+  for (int i = 0; i < 25; ++i) press(stake.input, SDL_SCANCODE_RIGHT);
+  EXPECT_EQ(stake.slider.value(), 100.0f);
+
+  press(stake.input, SDL_SCANCODE_RETURN);  // no bank while the slider has the focus
+  EXPECT_EQ(stake.collected, 0);
+}
+
+// A dialog's panel over a button, and a dialog's backdrop: a button that does nothing.
+TEST(SdlKeyboard, TabPassesOverWhatAFingerCouldNotPressAndButtonsThatDoNothing) {
+  Table table;
+  int under = 0;
+  int onTop = 0;
+  table.countedButton("Under", {0, 0}, under);
+  engine::SceneObject& backdrop = table.uiObject(table.canvas, "Backdrop", {100, 200});
+  backdrop.add<engine::Button>();
+  table.uiObject(backdrop, "Panel", {60, 60}).add<engine::Image>();
+  table.countedButton("OnTop", {0, 60}, onTop);
+
+  press(table.input, SDL_SCANCODE_TAB);
+  EXPECT_EQ(table.input.focus().keyboard.get(), table.runtime.find("OnTop"));
+  press(table.input, SDL_SCANCODE_TAB);
+  EXPECT_EQ(table.input.focus().keyboard.get(), table.runtime.find("OnTop"));
+
+  backdrop.setActive(false);
+  press(table.input, SDL_SCANCODE_TAB);
+  EXPECT_EQ(table.input.focus().keyboard.get(), table.runtime.find("Under"));
+  // The dialog opens again over the focused button: Enter cannot reach it, and banks instead.
+  backdrop.setActive(true);
+  press(table.input, SDL_SCANCODE_RETURN);
+  EXPECT_EQ(under + onTop, 0);
 }
 
 }  // namespace

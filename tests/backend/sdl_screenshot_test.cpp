@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "backend/sdl/desktop.h"
@@ -88,18 +90,23 @@ std::uint32_t bigEndianAt(const std::vector<std::uint8_t>& bytes, std::size_t at
          std::uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
 }
 
-// The scanlines of a PNG of one IDAT chunk of stored deflate blocks, as our writer makes them.
-std::vector<std::uint8_t> storedScanlines(const std::vector<std::uint8_t>& png) {
+// The scanlines of a PNG of one IDAT chunk, inflated by zlib; empty when they do not inflate to
+// exactly the expected size.
+std::vector<std::uint8_t> scanlines(const std::vector<std::uint8_t>& png, std::size_t expected) {
   const std::size_t idat = 8 + 12 + 13;  // signature, then the whole IHDR chunk
-  std::size_t end = idat + 8 + bigEndianAt(png, idat);
-  std::vector<std::uint8_t> raw;
-  bool last = false;
-  for (std::size_t at = idat + 8 + 2; !last && at < end;) {
-    last = (png[at] & 1) != 0;
-    std::size_t length = png[at + 1] | std::size_t(png[at + 2]) << 8;
-    raw.insert(raw.end(), png.begin() + long(at + 5), png.begin() + long(at + 5 + length));
-    at += 5 + length;
+  if (png.size() < idat + 8 ||
+      std::string(png.begin() + idat + 4, png.begin() + idat + 8) != "IDAT") {
+    return {};
   }
+  std::size_t length = bigEndianAt(png, idat);
+  std::vector<std::uint8_t> raw(expected + 1);
+  uLongf size = raw.size();
+  if (idat + 8 + length > png.size() ||
+      uncompress(raw.data(), &size, png.data() + idat + 8, uLong(length)) != Z_OK ||
+      size != expected) {
+    return {};
+  }
+  raw.resize(size);
   return raw;
 }
 
@@ -118,9 +125,11 @@ TEST(SdlScreenshot, WritesTheDrawnPixelsAsAPng) {
   EXPECT_TRUE(std::equal(std::begin(signature), std::end(signature), png.begin()));
   EXPECT_EQ(bigEndianAt(png, 16), std::uint32_t(SmallScreen::kWidth));
   EXPECT_EQ(bigEndianAt(png, 20), std::uint32_t(SmallScreen::kHeight));
-  std::vector<std::uint8_t> raw = storedScanlines(png);
   std::size_t rowBytes = SmallScreen::kWidth * 4;
-  ASSERT_EQ(raw.size(), (rowBytes + 1) * SmallScreen::kHeight);
+  std::vector<std::uint8_t> raw = scanlines(png, (rowBytes + 1) * SmallScreen::kHeight);
+  ASSERT_FALSE(raw.empty()) << "the image data does not inflate to the image's scanlines";
+  // A few flat areas deflate to a small part of their size.
+  EXPECT_LT(png.size(), raw.size() / 10);
   for (int y = 0; y < SmallScreen::kHeight; ++y) {
     const auto* drawn = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
     const std::uint8_t* written = raw.data() + std::size_t(y) * (rowBytes + 1);

@@ -15,12 +15,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "backend/child_process.h"
 #include "backend/ppm_image.h"
 #include "backend/sdl/screen_space.h"
+#include "engine/log.h"
+#include "engine/sqlite_settings_store.h"
 
 namespace xvfb {
 
@@ -129,7 +132,15 @@ struct Session : ::testing::Test {
     return {child_process::environmentWith({{"DISPLAY", server->display()}}), folder / output};
   }
 
-  // The game in a window of the default size, its data in a fresh folder, silent, its dice
+  fs::path dataDir() const { return folder / "data"; }
+
+  // A setting the game finds stored when it starts.
+  void storeInt(std::string_view key, int value) {
+    engine::Log log;
+    engine::SqliteSettingsStore::open(dataDir(), log)->setInt(key, value);
+  }
+
+  // The game in a window of the default size, its data in the session's folder, silent, its dice
   // drawn from that seed, starting in that scene (the first one where empty).
   void startGame(const std::string& firstScene, std::uint64_t seed) {
     auto environment = child_process::environmentWith({{"DISPLAY", server->display()},
@@ -138,10 +149,9 @@ struct Session : ::testing::Test {
                                                        {"SDL_AUDIODRIVER", "dummy"},
                                                        {"FARKLE_SEED", std::to_string(seed)},
                                                        {"FARKLE_FIRST_SCENE", firstScene}});
-    game =
-        std::make_unique<Child>(std::vector<std::string>{FARKLE_BINARY, "--size", kWindowSize,
-                                                         "--data-dir", (folder / "data").string()},
-                                child_process::Options{environment, folder / "farkle.log"});
+    game = std::make_unique<Child>(std::vector<std::string>{FARKLE_BINARY, "--size", kWindowSize,
+                                                            "--data-dir", dataDir().string()},
+                                   child_process::Options{environment, folder / "farkle.log"});
     ASSERT_TRUE(game->started());
     ASSERT_TRUE(eventually([&] {
       if (game->exited()) return true;

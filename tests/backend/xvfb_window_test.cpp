@@ -4,10 +4,16 @@
 // Skipped where the tools are missing; tools/packages.sh installs them for ./test.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
+#include "ads/sdk/ad_display.h"
+#include "ads/sdk/ad_settings.h"
+#include "ads/stored_ad_settings.h"
+#include "art/palette.h"
 #include "backend/scene_replica.h"
+#include "backend/sdl/advert_overlay.h"
 #include "backend/window_pixels.h"
 #include "backend/xvfb_session.h"
 #include "engine/ui/text_input.h"
@@ -53,11 +59,16 @@ constexpr MenuStep kIntoAMatch[] = {
 struct Match {
   Replica replica = replicaOf("GAMEPLAY");
   ppm::Rgb table = replica.table();
+  // The table as the scene draws it before the throw, the dice still in the cup and the board row
+  // empty: the felt shades from the middle outwards, so each box is compared with its own part.
+  ppm::Image bareTable = imageOf(replica.runtime);
   GameManager& manager = *replica.runtime.findComponent<GameManager>();
   engine::SceneObject& cup = manager.farkleDustBinController->object();
   const std::vector<engine::SceneObject*>& dice = manager.RollDicesArr;
   engine::SceneObject& firstSlot = *manager.BoardLevelObjArr[0]->child(0);
   engine::SceneObject& sheet = *manager.P1_ShowRoundFieldTextDataArryObj[0]->parent();
+
+  ppm::Rgb tableUnder(const ScreenRect& box) const { return meanOf(bareTable, box); }
 
   // The same release in the replica, so that it shows what the window should.
   void release(engine::SceneObject& object) {
@@ -103,9 +114,10 @@ struct XvfbWindow : Session {
 
   // Every die lands where the scene puts it; answers one that scores.
   void throwTheDice(Match& match, std::size_t& scoring) {
-    ASSERT_TRUE(shows([&](const ppm::Image& shot) {
-      return drawnOver(shot, match.replica.box(match.cup), match.table);
-    })) << "no cup where the scene puts it";
+    ScreenRect cup = match.replica.box(match.cup);
+    ppm::Rgb drawn = meanOf(match.bareTable, cup);
+    ASSERT_TRUE(shows([&](const ppm::Image& shot) { return sameColour(meanOf(shot, cup), drawn); }))
+        << "no cup where the scene puts it";
     ASSERT_NO_FATAL_FAILURE(click(match.replica.onScreen(match.cup)));
     match.release(match.cup);
     std::optional<std::size_t> found;
@@ -113,7 +125,7 @@ struct XvfbWindow : Session {
       found.reset();
       for (std::size_t i = 0; i < match.dice.size(); ++i) {
         ScreenRect die = match.replica.box(*match.dice[i]);
-        if (!drawnOver(shot, die, match.table)) return false;
+        if (!drawnOver(shot, die, match.tableUnder(die))) return false;
         if (!found && scoringDie(shot, die)) found = i;
       }
       return found.has_value();
@@ -124,11 +136,12 @@ struct XvfbWindow : Session {
   // The die goes to the first slot of the board row, empty until then.
   void tapADie(Match& match, std::size_t die) {
     ScreenRect slot = match.replica.box(match.firstSlot);
-    ASSERT_TRUE(shows([&](const ppm::Image& shot) { return bare(shot, slot, match.table); }))
+    ppm::Rgb table = match.tableUnder(slot);
+    ASSERT_TRUE(shows([&](const ppm::Image& shot) { return bare(shot, slot, table); }))
         << "the board row shows a die before any was tapped";
     ASSERT_NO_FATAL_FAILURE(click(match.replica.onScreen(*match.dice[die])));
     match.release(*match.dice[die]);
-    ASSERT_TRUE(shows([&](const ppm::Image& shot) { return drawnOver(shot, slot, match.table); }))
+    ASSERT_TRUE(shows([&](const ppm::Image& shot) { return drawnOver(shot, slot, table); }))
         << "no die in the board row's first slot after the tap";
   }
 
@@ -145,11 +158,13 @@ struct XvfbWindow : Session {
   }
 };
 
-// Until the menus are there, the match is the first scene.
+// Until the menus are there, the match is the first scene. The scenes built here have no ad
+// network, and the window's must show what they show: its adverts stay off.
 TEST_F(XvfbWindow, ClicksIntoAMatchThrowsAndTapsADieWhereTheSceneDrawsThem) {
   engine::Runtime scenes;
   script::prepareGame(scenes, std::make_unique<engine::MemorySettingsStore>());
   bool menus = scenes.hasScene(kIntoAMatch[0].scene);
+  storeInt(ads::kAdsOffKey, 1);
   ASSERT_NO_FATAL_FAILURE(startGame(menus ? "" : "GAMEPLAY", kSeed));
   if (menus) {
     ASSERT_NO_FATAL_FAILURE(clickIntoAMatch());
@@ -159,6 +174,50 @@ TEST_F(XvfbWindow, ClicksIntoAMatchThrowsAndTapsADieWhereTheSceneDrawsThem) {
   ASSERT_NO_FATAL_FAILURE(throwTheDice(match, scoring));
   ASSERT_NO_FATAL_FAILURE(tapADie(match, scoring));
   checkTheScoreSheet(match);
+}
+
+// --- The adverts ------------------------------------------------------------------------------
+
+ppm::Rgb rgbOf(engine::Color color) {
+  constexpr float kChannelMax = 255.0f;
+  auto channel = [](float v) { return int(std::lround(v * kChannelMax)); };
+  return {channel(color.r), channel(color.g), channel(color.b)};
+}
+
+// Where the network's adverts lie in the window: the banner, and a page over everything.
+desktop::AdvertLayout advertsInTheWindow(ads::sdk::FullScreenKind fullScreen) {
+  ads::sdk::AdDisplay display;
+  display.fullScreen = fullScreen;
+  display.banner = true;
+  display.bannerHeightShare = ads::sdk::kBannerHeightShare;
+  return desktop::placeAdverts(display, engine::Screen{kWidth, kHeight});
+}
+
+// The banner shows along the bottom of the main menu; a click opens its page over the whole
+// window, and the page's close button takes the next click and leaves the menu as it was.
+TEST_F(XvfbWindow, DrawsTheAdvertsOverTheGameAndTheirButtonsTakeTheClicks) {
+  ASSERT_NO_FATAL_FAILURE(startGame("", kSeed));
+  const desktop::AdvertLayout page = advertsInTheWindow(ads::sdk::FullScreenKind::BannerPage);
+  const ScreenRect banner = page.banner;
+  const ScreenRect close = page.closeButton;
+  const ScreenRect corner{0, 0, close.x, close.height};  // beside the close button
+  const ppm::Rgb ivory = rgbOf(art::palette::ivory);
+  const ppm::Rgb panel = rgbOf(art::palette::panelDeep);
+  ASSERT_TRUE(shows([&](const ppm::Image& shot) { return bare(shot, banner, ivory); }))
+      << "no banner along the bottom of the window";
+
+  ASSERT_NO_FATAL_FAILURE(click(centreOf(banner)));
+  ASSERT_TRUE(shows([&](const ppm::Image& shot) {
+    return bare(shot, corner, panel) && bare(shot, close, rgbOf(art::palette::ember));
+  })) << "the banner's page does not cover the window with its close button";
+
+  ASSERT_NO_FATAL_FAILURE(click(centreOf(close)));
+  Replica menu = replicaOf("MainMenu");
+  ScreenRect mode = menu.uiRect(*menu.runtime.find(kIntoAMatch[0].widget));
+  ppm::Rgb expected = meanOf(imageOf(menu.runtime), mode);
+  ASSERT_TRUE(shows([&](const ppm::Image& shot) {
+    return bare(shot, banner, ivory) && sameColour(meanOf(shot, mode), expected);
+  })) << "the closed page does not leave the menu and its banner as they were";
 }
 
 }  // namespace

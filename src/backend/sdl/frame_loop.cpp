@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/animator.h"
-#include "engine/particle_effect.h"
 #include "engine/runtime.h"
 
 namespace desktop {
@@ -18,25 +16,6 @@ constexpr double kFrameSeconds = engine::Clock::kFrameSeconds;
 // stand-in) hand results to the game in a frame.
 constexpr double kIdleWakeSeconds = 0.25;
 constexpr double kMillisecondsPerSecond = 1000.0;
-
-bool animates(const engine::SceneObject& object) {
-  const auto* effect = object.get<engine::ParticleEffect>();
-  if (effect != nullptr && effect->isPlaying()) return true;
-  const auto* animator = object.get<engine::Animator>();
-  if (animator == nullptr || !animator->enabled()) return false;
-  const engine::AnimationClip* clip = animator->playing();
-  return clip != nullptr && clip->loops && clip->pose;
-}
-
-// Whether the next frame can look different without any input.
-bool moving(const engine::Runtime& runtime) {
-  if (runtime.busy()) return true;
-  bool found = false;
-  runtime.forEachObject([&](engine::SceneObject& object) {
-    found = found || (object.activeInHierarchy() && animates(object));
-  });
-  return found;
-}
 
 }  // namespace
 
@@ -67,12 +46,12 @@ void FrameLoop::run() {
   while (true) {
     while (SDL_PollEvent(&event) != 0) handle(event);
     if (closed_) return;
+    redraws_.beforeFrame(runtime_);
     runtime_.frame(std::min(secondsSinceLastFrame(), maxStep_));
     if (runtime_.application().quitRequested()) return;
     input_.afterFrame();
     applyScreenSleep();
-    drawing_.draw(runtime_);
-    SDL_RenderPresent(renderer_);
+    drawIfNeeded();
     double wait = waitSeconds();
     maxStep_ = std::max(kMaxFrameSeconds, wait);
     auto milliseconds = static_cast<int>(std::ceil(wait * kMillisecondsPerSecond));
@@ -95,10 +74,22 @@ double FrameLoop::waitSeconds() const {
   return std::clamp(idle, 0.0, kIdleWakeSeconds);
 }
 
+void FrameLoop::drawIfNeeded() {
+  if (!redraws_.needsDrawing(runtime_, &input_.focus())) return;
+  drawing_.draw(runtime_);
+  SDL_RenderPresent(renderer_);
+}
+
+// Any event may change what the window must show: input moves what the pointer holds and what
+// has the focus, and a window exposed, resized or restored, or a renderer reset, has lost what
+// was drawn.
 void FrameLoop::handle(const SDL_Event& event) {
   if (event.type == SDL_QUIT) {
     closed_ = true;
-  } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    return;
+  }
+  redraws_.invalidate();
+  if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
     resized();
   } else {
     input_.handle(event);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "backend/sdl/desktop_input.h"
+#include "backend/sdl/redraw_tracker.h"
 #include "backend/sdl/sdl_renderer.h"
 
 namespace engine {
@@ -12,7 +13,8 @@ class Runtime;
 namespace desktop {
 
 // The desktop's frames: events in, the runtime advanced by the real time that passed, the
-// frame drawn; between frames it sleeps until input or the next timed event when nothing moves.
+// frame drawn when it shows something new (see RedrawTracker); between frames it sleeps until
+// input or the next timed event when nothing moves.
 class FrameLoop {
  public:
   FrameLoop(engine::Runtime& runtime, SDL_Window* window, SDL_Renderer* renderer);
@@ -21,6 +23,7 @@ class FrameLoop {
  private:
   void handle(const SDL_Event& event);
   void resized();
+  void drawIfNeeded();
   void applyScreenSleep();
   double secondsSinceLastFrame();
   // How long to wait for input before the next frame.
@@ -31,6 +34,7 @@ class FrameLoop {
   SDL_Renderer* renderer_;
   SdlRenderer drawing_;
   DesktopInput input_;
+  RedrawTracker redraws_;
   Uint64 lastFrame_;
   // Real time that may pass into one frame: more only after a planned wait.
   double maxStep_;

@@ -9,10 +9,12 @@ namespace desktop {
 enum class KeyAction {
   None,
   Back,        // the device's back key
-  Throw,       // a release on the cup, or a press of the button Tab moved to
+  Throw,       // a release on the cup, or a press of the widget Tab moved to
   TapDie,      // a release on a die on the table, counted from the left
-  Bank,        // a press of the collect button, or of the button Tab moved to
-  NextButton,  // Tab: the keyboard focus moves on (back with Shift)
+  Bank,        // a press of the collect button, or of the widget Tab moved to
+  NextWidget,  // Tab: the keyboard focus moves on (back with Shift), out of a text input too
+  Lower,       // an arrow key: the focused slider one step down
+  Raise,       // an arrow key: the focused slider one step up
   StopTyping,  // the text input loses the focus
   Erase,       // the character before the caret goes
 };

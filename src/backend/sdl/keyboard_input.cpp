@@ -1,26 +1,63 @@
 #include "backend/sdl/keyboard_input.h"
 
-#include "backend/sdl/button_focus.h"
+#include <algorithm>
+#include <cmath>
+
+#include "backend/sdl/advert_overlay.h"
+#include "backend/sdl/keyboard_focus.h"
 #include "backend/sdl/keyboard_play.h"
 #include "backend/sdl/text_editing.h"
+#include "backend/sdl/widget_press.h"
 #include "engine/runtime.h"
-#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text_input.h"
 
 namespace desktop {
 
-void KeyboardInput::keyDown(const SDL_KeyboardEvent& key) {
-  std::optional<KeyBinding> binding = keyBinding(key.keysym.scancode);
-  if (!binding) return;
-  keepEditingValid(focus_);
-  if (focus_.editing) {
-    // Holding Backspace keeps erasing; no other key acts twice for one press.
-    if (key.repeat == 0 || binding->typing == KeyAction::Erase) type(binding->typing);
-    return;
-  }
-  if (key.repeat == 0) play(*binding, (key.keysym.mod & KMOD_SHIFT) != 0);
+namespace {
+
+// The arrows cross a slider's whole range in this many presses.
+constexpr float kSliderSteps = 20.0f;
+
+// Held down, Backspace keeps erasing and an arrow keeps a slider moving; no other key acts twice
+// for one press.
+bool repeats(KeyAction action) {
+  return action == KeyAction::Erase || action == KeyAction::Lower || action == KeyAction::Raise;
 }
 
-void KeyboardInput::text(const char* utf8) { typeText(focus_, utf8); }
+template <class T>
+T* enabledOn(engine::SceneObject* object) {
+  T* component = object != nullptr ? object->get<T>() : nullptr;
+  return component != nullptr && component->enabled() ? component : nullptr;
+}
+
+}  // namespace
+
+void KeyboardInput::keyDown(const SDL_KeyboardEvent& key) {
+  std::optional<KeyBinding> binding = keyBinding(key.keysym.scancode);
+  bool repeated = key.repeat != 0;
+  if (!binding || advertTakes(*binding, repeated)) return;
+  keepEditingValid(focus_);
+  bool backwards = (key.keysym.mod & KMOD_SHIFT) != 0;
+  KeyAction action = focus_.editing ? binding->typing : binding->playing;
+  if (repeated && !repeats(action)) return;
+  if (focus_.editing) {
+    type(action, backwards);
+  } else {
+    play(*binding, backwards);
+  }
+}
+
+void KeyboardInput::text(const char* utf8) {
+  if (advertLayout(runtime_).fullScreen()) return;
+  typeText(focus_, utf8);
+}
+
+bool KeyboardInput::advertTakes(const KeyBinding& binding, bool repeated) {
+  if (!advertLayout(runtime_).fullScreen()) return false;
+  if (binding.playing == KeyAction::Back && !repeated) closeFullScreenAdvert(runtime_);
+  return true;
+}
 
 void KeyboardInput::play(const KeyBinding& binding, bool backwards) {
   switch (binding.playing) {
@@ -28,16 +65,22 @@ void KeyboardInput::play(const KeyBinding& binding, bool backwards) {
       runtime_.input().pressBack();
       break;
     case KeyAction::Throw:
-      if (!pressFocusedButton()) throwFromKeyboard(runtime_);
+      if (!pressFocusedWidget()) throwFromKeyboard(runtime_);
       break;
     case KeyAction::TapDie:
       tapDieFromKeyboard(runtime_, static_cast<std::size_t>(binding.die));
       break;
     case KeyAction::Bank:
-      if (!pressFocusedButton()) bankFromKeyboard(runtime_);
+      if (!pressFocusedWidget()) bankFromKeyboard(runtime_);
       break;
-    case KeyAction::NextButton:
-      moveButtonFocus(runtime_, focus_, !backwards);
+    case KeyAction::NextWidget:
+      moveFocus(!backwards);
+      break;
+    case KeyAction::Lower:
+      stepFocusedSlider(-1.0f);
+      break;
+    case KeyAction::Raise:
+      stepFocusedSlider(1.0f);
       break;
     case KeyAction::None:
     case KeyAction::StopTyping:
@@ -46,16 +89,34 @@ void KeyboardInput::play(const KeyBinding& binding, bool backwards) {
   }
 }
 
-void KeyboardInput::type(KeyAction action) {
+void KeyboardInput::type(KeyAction action, bool backwards) {
   if (action == KeyAction::StopTyping) stopEditing(focus_);
   if (action == KeyAction::Erase) eraseCharacter(focus_);
+  if (action == KeyAction::NextWidget) moveFocus(!backwards);
 }
 
-bool KeyboardInput::pressFocusedButton() {
-  engine::SceneObject* object = focusedButton(runtime_, focus_);
-  if (object == nullptr) return false;
-  object->get<engine::Button>()->press();
+// The way on starts from the input being typed into, so its typing ends only once the way is
+// found.
+void KeyboardInput::moveFocus(bool forwards) {
+  engine::SceneObject* widget = moveKeyboardFocus(runtime_, focus_, forwards);
+  stopEditing(focus_);
+  if (enabledOn<engine::TextInput>(widget) != nullptr) startEditing(focus_, *widget);
+}
+
+bool KeyboardInput::pressFocusedWidget() {
+  engine::SceneObject* widget = focusedWidget(runtime_, focus_);
+  if (widget == nullptr) return false;
+  pressWidget(focus_, *widget);
   return true;
+}
+
+// A slider that takes whole numbers moves at least one a step.
+void KeyboardInput::stepFocusedSlider(float direction) {
+  auto* slider = enabledOn<engine::Slider>(focusedWidget(runtime_, focus_));
+  if (slider == nullptr) return;
+  float step = (slider->maxValue - slider->minValue) / kSliderSteps;
+  if (slider->wholeNumbers) step = std::max(1.0f, std::round(step));
+  slider->setValue(slider->value() + direction * step);
 }
 
 }  // namespace desktop

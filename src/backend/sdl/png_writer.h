@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,8 @@ struct RgbaImage {
   std::vector<std::uint8_t> bytes;
 };
 
-// The image as a PNG file. The pixels go in uncompressed deflate blocks: screenshots are for
-// tests and bug reports, so a few megabytes matter less than needing no compression library.
-std::vector<std::uint8_t> encodePng(const RgbaImage& image);
+// The image as a PNG file, its pixels deflated by zlib; none when zlib cannot compress them.
+std::optional<std::vector<std::uint8_t>> encodePng(const RgbaImage& image);
 bool writePng(const RgbaImage& image, const std::filesystem::path& file, std::string& error);
 
 }  // namespace desktop

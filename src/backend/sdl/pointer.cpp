@@ -71,7 +71,10 @@ bool isWidget(const engine::SceneObject& object) {
 }
 
 UiTarget uiTargetAt(const engine::Runtime& runtime, ScreenPoint at) {
-  std::vector<UiElement> elements = layoutUi(runtime);
+  return uiTargetAt(layoutUi(runtime), at);
+}
+
+UiTarget uiTargetAt(const std::vector<UiElement>& elements, ScreenPoint at) {
   for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
     if (element->rect.contains(at) && catchesPointer(*element->object)) {
       return {true, widgetAbove(*element->object)};

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "backend/sdl/screen_space.h"
+#include "backend/sdl/ui_layout.h"
 
 namespace engine {
 class Runtime;
@@ -18,6 +21,8 @@ struct UiTarget {
 };
 
 UiTarget uiTargetAt(const engine::Runtime& runtime, ScreenPoint at);
+// The same over an interface already laid out.
+UiTarget uiTargetAt(const std::vector<UiElement>& elements, ScreenPoint at);
 
 // The widget's rectangle as drawn now; empty when it is not drawn.
 ScreenRect widgetRect(const engine::Runtime& runtime, const engine::SceneObject& widget);

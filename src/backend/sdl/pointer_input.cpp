@@ -4,12 +4,13 @@
 #include <functional>
 #include <vector>
 
+#include "backend/sdl/advert_overlay.h"
 #include "backend/sdl/pointer.h"
 #include "backend/sdl/text_editing.h"
+#include "backend/sdl/widget_press.h"
 #include "engine/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
-#include "engine/ui/text_input.h"
 
 namespace desktop {
 
@@ -27,11 +28,17 @@ void run(const std::vector<std::function<void()>>& handlers) {
   }
 }
 
+// The adverts cover the game like a panel without widgets.
+UiTarget targetAt(const engine::Runtime& runtime, ScreenPoint at) {
+  if (advertPartAt(advertLayout(runtime), at) != AdvertPart::None) return {true, nullptr};
+  return uiTargetAt(runtime, at);
+}
+
 }  // namespace
 
 void PointerInput::move(ScreenPoint at) {
   at_ = at;
-  hover(buttonOf(uiTargetAt(runtime_, at).widget));
+  hover(buttonOf(targetAt(runtime_, at).widget));
   if (gesture_ == Gesture::OnWidget) drag(at);
   showPressed();
 }
@@ -41,8 +48,9 @@ void PointerInput::down(ScreenPoint at) {
   gesture_ = Gesture::None;
   held_.reset();
   move(at);
+  if (pressAdvert(runtime_, at)) return;
   focus_.keyboard.reset();
-  UiTarget target = uiTargetAt(runtime_, at);
+  UiTarget target = targetAt(runtime_, at);
   if (focus_.editing.get() != target.widget) stopEditing(focus_);
   held_ = target.widget;
   if (target.widget != nullptr) {
@@ -56,9 +64,11 @@ void PointerInput::down(ScreenPoint at) {
 
 void PointerInput::up(ScreenPoint at) {
   move(at);
-  UiTarget target = uiTargetAt(runtime_, at);
+  UiTarget target = targetAt(runtime_, at);
   engine::SceneObject* held = held_.get();
-  if (gesture_ == Gesture::OnWidget && held != nullptr && held == target.widget) click(*held);
+  if (gesture_ == Gesture::OnWidget && held != nullptr && held == target.widget) {
+    pressWidget(focus_, *held);
+  }
   if (gesture_ == Gesture::OnWorld && !target.overUi) {
     if (engine::SceneObject* object = colliderAt(runtime_, at)) runtime_.pointerRelease(*object);
   }
@@ -75,7 +85,7 @@ void PointerInput::leave() {
 
 void PointerInput::refresh() {
   if (gesture_ == Gesture::OnWidget && !held_) gesture_ = Gesture::None;
-  if (at_) hover(buttonOf(uiTargetAt(runtime_, *at_).widget));
+  if (at_) hover(buttonOf(targetAt(runtime_, *at_).widget));
   showPressed();
 }
 
@@ -88,14 +98,6 @@ void PointerInput::hover(engine::SceneObject* button) {
     if (left != nullptr && left->isActiveAndEnabled()) run(left->onPointerExit);
   }
   if (button != nullptr) run(button->get<engine::Button>()->onPointerEnter);
-}
-
-void PointerInput::click(engine::SceneObject& widget) {
-  if (auto* button = widget.get<engine::Button>()) {
-    button->press();
-  } else if (widget.get<engine::TextInput>() != nullptr) {
-    startEditing(focus_, widget);
-  }
 }
 
 // A slider runs from its left edge to its right edge.

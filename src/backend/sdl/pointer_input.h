@@ -15,7 +15,8 @@ namespace desktop {
 // handlers run), a press and a release on the same button click it, a text input clicked takes
 // the focus, a slider follows the pointer from the press to the release, and a press and a
 // release on the world give the collider under the release its pointer release. What the
-// interface covers, it keeps from the world.
+// interface covers, it keeps from the world; the adverts lie over both and take every press on
+// them (see advert_overlay.h).
 class PointerInput {
  public:
   PointerInput(engine::Runtime& runtime, UiFocus& focus) : runtime_(runtime), focus_(focus) {}
@@ -33,7 +34,6 @@ class PointerInput {
   enum class Gesture { None, OnWidget, OnInterface, OnWorld };
 
   void hover(engine::SceneObject* button);
-  void click(engine::SceneObject& widget);
   void drag(ScreenPoint at);
   void showPressed();
 

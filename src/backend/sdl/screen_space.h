@@ -14,6 +14,7 @@ struct ScreenRect {
   float width = 0.0f;
   float height = 0.0f;
 
+  ScreenPoint centre() const { return {x + width / 2, y + height / 2}; }
   bool contains(ScreenPoint p) const {
     return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "backend/sdl/advert_overlay.h"
 #include "engine/camera.h"
 #include "engine/particle_effect.h"
 #include "engine/runtime.h"
@@ -35,6 +36,7 @@ void SdlRenderer::draw(const engine::Runtime& runtime) {
   clear(runtime);
   if (auto view = worldView(runtime)) drawWorld(runtime, *view);
   drawUi(runtime);
+  AdvertOverlay(renderer_, texts_).draw(runtime);
   pictures_.prune();
   texts_.endFrame();
 }

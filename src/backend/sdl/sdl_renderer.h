@@ -24,8 +24,8 @@ namespace desktop {
 
 // Draws a frame through an SDL renderer, a window's or a software one on a surface: the
 // camera's background, the world's sprites, labels and particles through the camera, then each
-// canvas with its widgets, and what the input shows (a held button, the keyboard's focus ring,
-// the caret of the text input being typed into).
+// canvas with its widgets, what the input shows (a held button, the keyboard's focus ring, the
+// caret of the text input being typed into), and last the ad network's adverts.
 //
 // A text label on a world object stands at the object's position, aligned about it, its font
 // size in the canvas units of the first canvas (as a label of that size on the canvas), grown by

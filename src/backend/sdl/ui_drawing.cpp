@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "backend/sdl/button_focus.h"
+#include "backend/sdl/keyboard_focus.h"
 #include "backend/sdl/sdl_renderer.h"
 #include "backend/sdl/text_lines.h"
 #include "engine/runtime.h"
@@ -126,13 +126,13 @@ std::vector<SdlRenderer::Piece> SdlRenderer::piecesOf(const TextLine& line,
   return pieces;
 }
 
-// Around the button Tab moved to, over everything, so it shows wherever the button is.
+// Around the widget Tab moved to, over everything, so it shows wherever the widget is.
 void SdlRenderer::drawFocusRing(const engine::Runtime& runtime,
                                 const std::vector<UiElement>& elements) {
   if (focus_ == nullptr) return;
-  const engine::SceneObject* button = focusedButton(runtime, *focus_);
+  const engine::SceneObject* widget = focusedWidget(runtime, *focus_);
   for (const UiElement& element : elements) {
-    if (button == nullptr || element.object != button) continue;
+    if (widget == nullptr || element.object != widget) continue;
     float width = strokePixels(kFocusRingUnits, element.canvasPixels);
     outline(grown(element.rect, width), width, kFocusRing);
     return;

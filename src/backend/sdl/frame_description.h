@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend/sdl/screen_space.h"
+#include "backend/sdl/ui_focus.h"
+#include "engine/assets.h"
+#include "engine/math.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace desktop {
+
+// Everything the drawing reads to make a frame, written down in drawing order, so that two
+// frames that would look different never compare equal. Pictures are written by address; the
+// description holds them, so none it names can be freed and its address given to another.
+class FrameDescription {
+ public:
+  void add(bool value);
+  void add(int value);
+  void add(std::uint64_t value);
+  void add(float value);
+  void add(std::string_view text);
+  void add(const engine::Picture& picture);
+  void add(engine::Vec2 value);
+  void add(engine::Vec3 value);
+  void add(engine::Color value);
+  void add(const ScreenRect& rect);
+  // A literal would be written as a bool.
+  void add(const char* text) = delete;
+
+  friend bool operator==(const FrameDescription& a, const FrameDescription& b) {
+    return a.bytes_ == b.bytes_;
+  }
+
+ private:
+  void addBytes(const void* data, std::size_t size);
+
+  std::string bytes_;
+  std::vector<engine::Picture> pictures_;
+};
+
+// What the desktop's drawing of the runtime's frame would read, with the input's focus where
+// given (see SdlRenderer and AdvertOverlay).
+FrameDescription describeFrame(const engine::Runtime& runtime, const UiFocus* focus);
+
+}  // namespace desktop

@@ -1,0 +1,41 @@
+#include "backend/sdl/redraw_tracker.h"
+
+#include <utility>
+
+#include "engine/animator.h"
+#include "engine/particle_effect.h"
+#include "engine/runtime.h"
+
+namespace desktop {
+
+namespace {
+
+bool animates(const engine::SceneObject& object) {
+  const auto* effect = object.get<engine::ParticleEffect>();
+  if (effect != nullptr && effect->isPlaying()) return true;
+  const auto* animator = object.get<engine::Animator>();
+  if (animator == nullptr || !animator->enabled()) return false;
+  const engine::AnimationClip* clip = animator->playing();
+  return clip != nullptr && clip->loops && clip->pose;
+}
+
+}  // namespace
+
+bool moving(const engine::Runtime& runtime) {
+  if (runtime.busy()) return true;
+  bool found = false;
+  runtime.forEachObject([&](engine::SceneObject& object) {
+    found = found || (object.activeInHierarchy() && animates(object));
+  });
+  return found;
+}
+
+bool RedrawTracker::needsDrawing(const engine::Runtime& runtime, const UiFocus* focus) {
+  FrameDescription shown = describeFrame(runtime, focus);
+  bool draw = invalid_ || movedBefore_ || moving(runtime) || !lastDrawn_ || !(shown == *lastDrawn_);
+  invalid_ = false;
+  if (draw) lastDrawn_ = std::move(shown);
+  return draw;
+}
+
+}  // namespace desktop

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "backend/sdl/frame_description.h"
+#include "backend/sdl/ui_focus.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace desktop {
+
+// Whether the next frame can look different without any input: the runtime has something under
+// way (a delayed call, a sequence, a tween, a scene to load), or an animator or a burst of
+// particles plays.
+bool moving(const engine::Runtime& runtime);
+
+// Decides frame by frame whether the window must be drawn again, so that a game waiting for the
+// player draws nothing. A frame is drawn when input arrived or the window needs it, while
+// anything moves (and in the frame in which it stops), and whenever what the frame would show
+// differs from the frame drawn last, whatever changed it (an advert the network's thread
+// delivered, a component's own update).
+class RedrawTracker {
+ public:
+  // Input arrived, or the window was resized, exposed or restored: the next frame is drawn.
+  void invalidate() { invalid_ = true; }
+  // Before the runtime's frame.
+  void beforeFrame(const engine::Runtime& runtime) { movedBefore_ = moving(runtime); }
+  // After the runtime's frame: true when it must be drawn, which the caller then does.
+  bool needsDrawing(const engine::Runtime& runtime, const UiFocus* focus);
+
+ private:
+  bool invalid_ = true;
+  bool movedBefore_ = false;
+  std::optional<FrameDescription> lastDrawn_;
+};
+
+}  // namespace desktop
