@@ -105,6 +105,7 @@ constexpr Vec3 kRowTotalAt{6.0f * kSlotStep, 0.0f, 0.0f};
 constexpr Vec2 kRowTotalSize{0.77f, 0.32f};
 constexpr float kComboLineY = -0.27f;
 constexpr Vec2 kComboLineSize{1.64f, 0.065f};
+constexpr Vec2 kComboValueSize{0.62f, 0.2f};  // room for a four-digit set
 constexpr Color kTagColor{0.1f, 0.1f, 0.1f, 0.8f};
 constexpr Color kComboColor{1.0f, 0.85f, 0.2f, 1.0f};
 
@@ -374,7 +375,10 @@ void buildComboLine(SceneObject& row) {
   SceneObject& bar = worldChild(line, "Bar", {});
   addSprite(bar, art::plainSquare(), kComboLineSize, kTagOrder, kComboColor);
   addSprite(worldChild(bar, "Arrow", {}), art::plainDisc(), kArrowSize, kTagOrder, kComboColor);
-  addLabel(worldChild(bar, "Value", {}), "", kCaptionFont);
+  // The set's value reads on a tag laid over the middle of the bar.
+  SceneObject& value = worldChild(bar, "Value", {});
+  addSprite(value, art::plainSquare(), kComboValueSize, kTagOrder, kTagColor);
+  addLabel(value, "", kCaptionFont);
   line.setActive(false);
 }
 
