@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "art/dice_pictures.h"
+#include "art/hand_pictures.h"
 #include "art/hud_pictures.h"
 #include "art/menu_pictures.h"
 #include "art/sound_clips.h"
@@ -25,6 +26,11 @@ void BM_DrawHudPictures(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawHudPictures)->Unit(benchmark::kMillisecond);
 
+void BM_DrawPointerHandPicture(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(art::drawPointerHandPicture());
+}
+BENCHMARK(BM_DrawPointerHandPicture)->Unit(benchmark::kMillisecond);
+
 // The menus draw theirs when the first menu loads.
 void BM_DrawMenuPictures(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(art::drawMenuPictures());
@@ -37,6 +43,7 @@ void BM_DrawEveryPicture(benchmark::State& state) {
     benchmark::DoNotOptimize(art::drawDicePictures());
     benchmark::DoNotOptimize(art::drawTablePictures());
     benchmark::DoNotOptimize(art::drawHudPictures());
+    benchmark::DoNotOptimize(art::drawPointerHandPicture());
   }
 }
 BENCHMARK(BM_DrawEveryPicture)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "art/dice_pictures.h"
+#include "art/hand_pictures.h"
 #include "art/hud_pictures.h"
 #include "art/table_pictures.h"
 #include "engine/animator.h"
@@ -80,12 +81,12 @@ constexpr float kSpotStep = 0.84f;
 constexpr float kFirstSpotX = -kCupAt.x - kSpotStep * static_cast<float>(kDiceCount - 1) / 2;
 constexpr float kSpotY = 1.2f;
 
-// The pointer hand draws over everything on the table.
+// The pointer hand draws over everything on the table. Its object stands where the fingertip
+// points, so the fingertip stays on what it presses while the hand shrinks and grows back.
 constexpr Vec3 kHandAt{-1.8f, 1.15f, 0.0f};
-constexpr Vec2 kPalmSize{0.45f, 0.45f};
-constexpr Vec3 kFingerAt{0.0f, 0.32f, 0.0f};
-constexpr Vec2 kFingerSize{0.14f, 0.39f};
-constexpr Color kHandSkin{1.0f, 0.82f, 0.66f, 1.0f};
+constexpr Vec2 kHandSize{0.64f, 0.8f};
+constexpr Vec3 kHandPictureAt{(0.5f - art::kHandFingertip.x) * kHandSize.x,
+                              (art::kHandFingertip.y - 0.5f) * kHandSize.y, 0.0f};
 constexpr int kHandOrder = 6;
 
 constexpr std::size_t kBoardRows = 6;
@@ -323,13 +324,12 @@ Dice buildDice(engine::Runtime& runtime) {
 
 // --- The computer player and its pointer hand ---------------------------------------------
 
-// A palm with a pointing finger, waiting hidden beside the cup until something shows it.
+// A gloved hand with a pointing finger, waiting hidden beside the cup until something shows it.
 ToturialHandController& buildPointerHand(engine::Runtime& runtime) {
   SceneObject& hand = runtime.createObject("toturialHandController");
   hand.setLocalPosition(kHandAt);
-  addSprite(hand, art::plainDisc(), kPalmSize, kHandOrder, kHandSkin);
-  addSprite(worldChild(hand, "Finger", kFingerAt), art::plainSquare(), kFingerSize, kHandOrder,
-            kHandSkin);
+  addSprite(worldChild(hand, "Glove", kHandPictureAt), art::pointerHandPicture(), kHandSize,
+            kHandOrder);
   auto& controller = hand.add<ToturialHandController>();
   hand.setActive(false);
   return controller;
