@@ -9,13 +9,18 @@ namespace engine {
 
 Component::Component() : id_(liveness::born()) {}
 
-Component::~Component() { liveness::died(id_); }
+// The runtime keeps plain pointers to live components; none may outlast its component.
+Component::~Component() {
+  liveComponentsChanged();
+  liveness::died(id_);
+}
 
 Runtime& Component::runtime() const { return object_->runtime(); }
 
 void Component::setEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
+  liveComponentsChanged();
   if (!awoken_) return;
   if (enabled) {
     sendEnable();
@@ -27,6 +32,7 @@ void Component::setEnabled(bool enabled) {
 void Component::enterHierarchy() {
   if (!awoken_) {
     awoken_ = true;
+    liveComponentsChanged();
     awake();
   }
   sendEnable();
@@ -48,6 +54,11 @@ void Component::sendDisable() {
   if (!live_) return;
   live_ = false;
   onDisable();
+}
+
+// A component not yet attached is in no tree.
+void Component::liveComponentsChanged() {
+  if (object_ != nullptr) runtime().liveComponentsChanged();
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }

@@ -69,6 +69,8 @@ class Component {
   void leaveHierarchy();
   void sendEnable();
   void sendDisable();
+  // Tells the runtime that the components its frames walk may have changed.
+  void liveComponentsChanged();
 
   SceneObject* object_ = nullptr;
   ObjectId id_ = 0;

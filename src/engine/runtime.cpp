@@ -148,38 +148,57 @@ void Runtime::loadSceneNow(std::string_view name) {
 
 // --- Frames -------------------------------------------------------------------------------
 
-std::vector<Component*> Runtime::liveComponents() const {
-  std::vector<Component*> found;
-  forEachObject([&](SceneObject& o) {
-    if (!o.activeInHierarchy()) return;
-    for (const auto& c : o.components()) {
-      if (c->enabled() && c->awoken_) found.push_back(c.get());
-    }
-  });
-  return found;
+// An inactive object hides its whole subtree, so the walk skips it without asking each child.
+void Runtime::collectLive(const SceneObject& object, std::vector<Component*>& found) {
+  if (!object.activeSelf()) return;
+  for (const auto& c : object.components()) {
+    if (c->enabled() && c->awoken_) found.push_back(c.get());
+  }
+  for (const auto& child : object.children()) collectLive(*child, found);
 }
 
-// A moment may destroy other components, even the whole scene (a load at once), so each is
-// reached through a weak reference and asked again whether it is still live.
-std::vector<WeakRef<Component>> Runtime::liveComponentRefs() const {
-  std::vector<Component*> live = liveComponents();
-  return {live.begin(), live.end()};
+const std::vector<Component*>& Runtime::liveComponents() const {
+  if (liveComponentsVersion_ != treeVersion_) {
+    liveComponents_.clear();
+    for (const auto& root : roots_) collectLive(*root, liveComponents_);
+    liveComponentsVersion_ = treeVersion_;
+  }
+  return liveComponents_;
+}
+
+namespace {
+Component* stillLive(const WeakRef<Component>& ref) {
+  Component* c = ref.get();
+  return c != nullptr && c->isActiveAndEnabled() ? c : nullptr;
+}
+}  // namespace
+
+// A moment may destroy other components, even the whole scene (a load at once), or switch them
+// off. Until one changes the tree, every component found is still live and is reached at once;
+// after that, each is reached through a weak reference and asked again.
+template <class Moment>
+void Runtime::forEachLive(const Moment& moment) {
+  const std::vector<Component*> live = liveComponents();
+  const std::vector<WeakRef<Component>> refs(live.begin(), live.end());
+  const std::uint64_t unchanged = treeVersion_;
+  for (std::size_t i = 0; i < live.size(); ++i) {
+    Component* c = treeVersion_ == unchanged ? live[i] : stillLive(refs[i]);
+    if (c != nullptr) moment(*c);
+  }
 }
 
 void Runtime::runStarts() {
-  for (auto& ref : liveComponentRefs()) {
-    Component* c = ref.get();
-    if (c == nullptr || c->started_ || !c->isActiveAndEnabled()) continue;
-    c->started_ = true;
-    c->start();
-  }
+  forEachLive([](Component& c) {
+    if (c.started_) return;
+    c.started_ = true;
+    c.start();
+  });
 }
 
 void Runtime::runUpdates() {
-  for (auto& ref : liveComponentRefs()) {
-    Component* c = ref.get();
-    if (c != nullptr && c->started_ && c->isActiveAndEnabled()) c->update();
-  }
+  forEachLive([](Component& c) {
+    if (c.started_) c.update();
+  });
 }
 
 void Runtime::endOfFrame() {

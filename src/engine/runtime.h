@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -63,7 +64,7 @@ class Runtime {
   SceneObject& createObject(std::string name);
   void keepAcrossLoads(SceneObject& object);
   bool keptAcrossLoads(const SceneObject& object) const;
-  void destroy(SceneObject& object);  // at the end of the frame
+  void destroy(SceneObject& object);   // at the end of the frame
   void destroy(Component& component);  // at the end of the frame
   const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
   // Every object, depth first, children in order, roots in creation order.
@@ -105,8 +106,20 @@ class Runtime {
   void stopSequencesOf(const Component& owner);
 
  private:
-  std::vector<Component*> liveComponents() const;
-  std::vector<WeakRef<Component>> liveComponentRefs() const;
+  friend class SceneObject;
+  friend class Component;
+
+  // The awake, enabled components of active objects in scene order: what a walk of the whole
+  // tree finds. A frame asks for them several times, and the frame loops between frames, while
+  // the tree seldom changes; so the walk's result is kept until anything it depends on changes.
+  const std::vector<Component*>& liveComponents() const;
+  static void collectLive(const SceneObject& object, std::vector<Component*>& found);
+  // Objects and components call this whenever they change what the walk would find: a
+  // component woken, enabled, disabled or destroyed, an object switched on or off.
+  void liveComponentsChanged() { ++treeVersion_; }
+  // Runs a moment on each live component, in scene order.
+  template <class Moment>
+  void forEachLive(const Moment& moment);
   void runStarts();
   void runUpdates();
   void endOfFrame();
@@ -127,6 +140,10 @@ class Runtime {
   std::unique_ptr<AudioOutput> audio_;
   std::unique_ptr<TextMeasurer> textMeasurer_;
 
+  // Before the objects, so that the components dying with them find it still there.
+  std::uint64_t treeVersion_ = 1;
+  mutable std::vector<Component*> liveComponents_;
+  mutable std::uint64_t liveComponentsVersion_ = 0;
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<ObjectId> persistent_;
   std::vector<WeakRef<SceneObject>> doomed_;

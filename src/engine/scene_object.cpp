@@ -67,6 +67,7 @@ void SceneObject::setActive(bool active) {
   if (active == active_) return;
   bool was = activeInHierarchy();
   active_ = active;
+  runtime_->liveComponentsChanged();
   bool now = activeInHierarchy();
   if (was != now && !runtime_->loading()) propagateActivity(now);
 }
