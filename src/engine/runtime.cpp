@@ -236,9 +236,14 @@ bool Runtime::busy() const {
   if (calls_.pending() || sequences_.pending() || tweens_.pending()) return true;
   // A component still waiting for its start (a scene that has just loaded) has its first
   // frame to come.
-  bool anyBusy = false;
-  for (Component* c : liveComponents()) anyBusy = anyBusy || !c->started_ || c->busy();
-  return anyBusy;
+  if (startsPending()) return true;
+  const std::vector<Component*>& live = liveComponents();
+  return std::any_of(live.begin(), live.end(), [](const Component* c) { return c->busy(); });
+}
+
+bool Runtime::startsPending() const {
+  const std::vector<Component*>& live = liveComponents();
+  return std::any_of(live.begin(), live.end(), [](const Component* c) { return !c->started_; });
 }
 
 std::optional<double> Runtime::nextEventIn() const {

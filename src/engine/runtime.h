@@ -91,6 +91,9 @@ class Runtime {
   void frame(double seconds = Clock::kFrameSeconds);
   // Something is still to happen: a delayed call, a sequence, a tween, an ending animation.
   bool busy() const;
+  // A component waits for its start, as a scene loaded at the end of a frame does until the
+  // next: what it shows is not set up for the screen yet, so nothing should draw it.
+  bool startsPending() const;
   // Seconds until the frame in which the next timed event happens, for simulations that jump
   // there with frame(seconds): whole frames, at least one, so a jump sees the clock times that
   // frame-by-frame stepping would.

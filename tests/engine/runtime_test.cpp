@@ -66,6 +66,19 @@ class RuntimeTest : public ::testing::Test {
 
 // --- Scenes -------------------------------------------------------------------------------
 
+TEST_F(RuntimeTest, AScenesStartsArePendingFromItsLoadUntilTheNextFrame) {
+  runtime.loadSceneNow("Menu");
+  EXPECT_TRUE(runtime.startsPending());
+  runtime.frame();
+  EXPECT_FALSE(runtime.startsPending());
+  runtime.loadScene("Match");
+  runtime.frame();
+  EXPECT_EQ(runtime.sceneName(), "Match");
+  EXPECT_TRUE(runtime.startsPending()) << "loaded at the end of the frame, started in the next";
+  runtime.frame();
+  EXPECT_FALSE(runtime.startsPending());
+}
+
 TEST_F(RuntimeTest, ASceneWakesOnlyAfterItsBuilderHasBoundEverything) {
   runtime.loadSceneNow("Menu");
   EXPECT_EQ(runtime.sceneName(), "Menu");
@@ -189,8 +202,8 @@ TEST_F(RuntimeTest, ADestroyedComponentGetsItsLastMomentsAndLeavesItsObject) {
   runtime.destroy(doomed);
   EXPECT_TRUE(runtime.busy()) << "a pending destruction is still to happen";
   runtime.frame();
-  EXPECT_EQ(journal, (Journal{"doomed.update", "kept.update", "doomed.onDisable",
-                              "doomed.onDestroy"}));
+  EXPECT_EQ(journal,
+            (Journal{"doomed.update", "kept.update", "doomed.onDisable", "doomed.onDestroy"}));
   EXPECT_FALSE(doomedRef);
   EXPECT_EQ(object.components().size(), 1u);
   EXPECT_FALSE(runtime.busy());

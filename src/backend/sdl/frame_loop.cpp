@@ -51,6 +51,9 @@ void FrameLoop::run() {
     if (runtime_.application().quitRequested()) return;
     input_.afterFrame();
     applyScreenSleep();
+    // A scene loaded at the end of this frame fits itself to the screen as it starts, in the
+    // next: the window keeps showing the last frame drawn until then.
+    if (runtime_.startsPending()) continue;
     drawIfNeeded();
     double wait = waitSeconds();
     maxStep_ = std::max(kMaxFrameSeconds, wait);
