@@ -6,9 +6,7 @@
 namespace engine::utf8 {
 
 // A character is a lead byte with its continuation bytes; counting lead bytes counts characters.
-inline bool isContinuationByte(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U;
-}
+inline bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U; }
 
 inline std::size_t characterCount(std::string_view text) {
   std::size_t count = 0;

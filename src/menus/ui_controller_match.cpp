@@ -103,7 +103,8 @@ void UI_Controller::GameOverDialoge_SinglePlayer(bool IsWinnerFound, int pr_Tota
   show(*TotalChipstext, PlayerPreManager::GetChipsValue_SignleMode());
   show(*TotalPowerChipsText, PlayerPreManager::GetPowerChipsUSeValue_SPMode());
   show(*TotalMatch_GainScore, pr_TotalGainGaols);
-  currentTotalGaolsText->text = fmt::format("{}{}", kGoalSeparator, AppController::CurrentGoalValue);
+  currentTotalGaolsText->text =
+      fmt::format("{}{}", kGoalSeparator, AppController::CurrentGoalValue);
   GameOverDialoge_SP->setActive(true);
 }
 

@@ -24,8 +24,7 @@ void storeFullVolumeIfAbsent(std::string_view key);
 // carries no sound source, so a scene without music still has working sliders.
 void applyVolume(engine::SceneObject* player, float volume);
 // A slider's handler: its value becomes the player's volume and the stored one at once.
-void applyAndStore(const engine::Slider& slider, engine::SceneObject* player,
-                   std::string_view key);
+void applyAndStore(const engine::Slider& slider, engine::SceneObject* player, std::string_view key);
 // The slider shows the stored position without running its handlers, so showing writes nothing.
 void showStored(engine::Slider& slider, std::string_view key);
 

@@ -29,8 +29,7 @@ void DialogeAnimtion_UIClick::describe(engine::Members& members) {
       .operation("MoveToStarPosi", this, &DialogeAnimtion_UIClick::MoveToStarPosi)
       .operation("MoveToEndPostion", this, &DialogeAnimtion_UIClick::MoveToEndPostion)
       .operation("MouseOverScaleEffect", this, &DialogeAnimtion_UIClick::MouseOverScaleEffect)
-      .operation("MouseRemoveScaleEffect", this,
-                 &DialogeAnimtion_UIClick::MouseRemoveScaleEffect)
+      .operation("MouseRemoveScaleEffect", this, &DialogeAnimtion_UIClick::MouseRemoveScaleEffect)
       .operation("SelfDeactive", this, &DialogeAnimtion_UIClick::SelfDeactive);
 }
 

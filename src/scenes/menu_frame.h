@@ -40,7 +40,6 @@ Place onBottomRow(float x, engine::Vec2 size);
 // The scene's 2D camera, bound by the screen fitting and named after that binding.
 engine::Camera& addCamera(engine::Runtime& runtime);
 
-
 // The screen's content: the column's width and the canvas's whole height, centred. A wider window
 // shows the table beside it; a taller one lengthens it, so that rows hung from its top and bottom
 // stay along the edges while the rows between keep to the middle.

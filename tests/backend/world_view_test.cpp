@@ -1,6 +1,7 @@
+#include "backend/sdl/world_view.h"
+
 #include <gtest/gtest.h>
 
-#include "backend/sdl/world_view.h"
 #include "backend/sdl_fixtures.h"
 #include "engine/camera.h"
 

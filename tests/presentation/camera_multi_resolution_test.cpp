@@ -52,8 +52,8 @@ class CameraMultiResolutionTest : public ::testing::Test {
                                bool canvasBound = true) {
     runtime.screen().width = width;
     runtime.screen().height = height;
-    runtime.screen().sleepTimeout = menu ? engine::SleepTimeout::Never
-                                         : engine::SleepTimeout::System;
+    runtime.screen().sleepTimeout =
+        menu ? engine::SleepTimeout::Never : engine::SleepTimeout::System;
     runtime.registerScene("Scene", [=, this](engine::Runtime& r) {
       engine::SceneObject& canvas = r.createObject("Canvas");
       scaler = &canvas.add<engine::CanvasScaler>();

@@ -29,10 +29,10 @@ class SettingDialogeTest : public ::testing::Test {
     engine::SceneObject& object = r.createObject("SettingDB");
     auto& settings = object.add<SettingDialoge>();
     settings.SettingDB = &object;
-    settings.MusicSlider = &addSlider(object, "MusicVolumSettingFun", settings,
-                                      &SettingDialoge::MusicVolumSettingFun);
-    settings.SoundSlider = &addSlider(object, "SoundVolumSettingFun", settings,
-                                      &SettingDialoge::SoundVolumSettingFun);
+    settings.MusicSlider =
+        &addSlider(object, "MusicVolumSettingFun", settings, &SettingDialoge::MusicVolumSettingFun);
+    settings.SoundSlider =
+        &addSlider(object, "SoundVolumSettingFun", settings, &SettingDialoge::SoundVolumSettingFun);
     return settings;
   }
 

@@ -12,7 +12,8 @@ namespace {
 
 TEST(SplashTest, TheMainMenuComesUpATenthOfASecondAfterTheFirstFrame) {
   engine::Runtime runtime;
-  runtime.registerScene("Splash", [](engine::Runtime& r) { r.createObject("Splash").add<splash>(); });
+  runtime.registerScene("Splash",
+                        [](engine::Runtime& r) { r.createObject("Splash").add<splash>(); });
   runtime.registerScene("MainMenu", [](engine::Runtime& r) { r.createObject("Menu"); });
   runtime.loadSceneNow("Splash");
 
@@ -39,9 +40,8 @@ TEST(SplashTest, AButtonCanSkipToTheMainMenu) {
 class OpenedAddressesTest : public ::testing::Test {
  protected:
   OpenedAddressesTest() {
-    runtime.application().setOpener([this](const std::string& address) {
-      opened.push_back(address);
-    });
+    runtime.application().setOpener(
+        [this](const std::string& address) { opened.push_back(address); });
     runtime.application().setPackageId("example.farkle");
   }
 

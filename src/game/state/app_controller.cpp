@@ -12,7 +12,9 @@ std::span<const char* const> enumNames(AppController::PowerChipsSerive) { return
 std::span<const char* const> enumNames(AppController::GamePlayMode) { return kModeNames; }
 std::span<const char* const> enumNames(AppController::PlayerTurn) { return kTurnNames; }
 
-const char* AppController::modeName(GamePlayMode mode) { return kModeNames.at(static_cast<std::size_t>(mode)); }
+const char* AppController::modeName(GamePlayMode mode) {
+  return kModeNames.at(static_cast<std::size_t>(mode));
+}
 
 void AppController::describe(engine::Members& members) {
   members.field("powerChipsSerive", powerChipsSerive)
