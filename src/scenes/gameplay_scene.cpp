@@ -142,11 +142,11 @@ constexpr Vec2 kTurnBannerAt{0.0f, 766.0f};
 constexpr Vec2 kRollBannerAt{0.0f, 516.0f};
 constexpr Vec2 kComputerPopUpAt{0.0f, 366.0f};
 constexpr float kButtonsY = 90.0f;
-constexpr float kReRollX = -10.0f;
-constexpr float kDoubleX = 190.0f;
+constexpr float kReRollX = -25.0f;
+constexpr float kDoubleX = 165.0f;
 // Farkle minus takes the collect button's place while it is offered.
 constexpr float kCollectX = 395.0f;
-constexpr Vec2 kPowerButtonSize{180.0f, 110.0f};
+constexpr Vec2 kPowerButtonSize{170.0f, 110.0f};
 constexpr Vec2 kCollectButtonSize{250.0f, 110.0f};
 // A power-chip counter: a caption row, then one row per count.
 constexpr Vec2 kCounterAt{-230.0f, kButtonsY};
