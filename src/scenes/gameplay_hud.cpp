@@ -144,6 +144,7 @@ PlayerSheet buildPlayerSheet(SceneObject& canvas, const std::array<std::string, 
       .setActive(false);
   Place namePlace = at(corner, {inwards * kNameInset.x, -kNameInset.y}, kNameSize);
   engine::TextLabel& name = label(area, names[3], namePlace, "", kBodyFont);
+  name.shrinkToFit = true;
   return {&area, &circle, &avatar, &name};
 }
 
@@ -244,6 +245,7 @@ void buildSinglePlayerDialog(UI_Controller& ui, SceneObject& canvas) {
       &image(panel, "TrophyImage", centred(0.0f, kTrophyRow, kTrophySize), pictures.winnerTrophy);
   ui.PlayerNametext =
       &label(panel, "PlayerNametext", centred(0.0f, kPictureRow, kWideLineSize), "", kTitleFont);
+  ui.PlayerNametext->shrinkToFit = true;
   // The score and the goal meet in the middle and read as one: "2990" "/3000".
   ui.TotalMatch_GainScore =
       &label(panel, "TotalMatch_GainScore", centred(-kHalfLine, kScoreRow, kLineSize), "",

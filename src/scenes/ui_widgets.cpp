@@ -135,6 +135,7 @@ engine::TextLabel& nameInput(SceneObject& parent, std::string name, std::string 
   input.placeholder = kNameHint;
   engine::TextLabel& typed =
       label(object, std::move(labelName), centred(0.0f, 0.0f, place.size), "", kBodyFont);
+  typed.shrinkToFit = true;
   typed.color = kTypedInk;
   engine::TextLabel& hint =
       label(object, "Hint", centred(0.0f, 0.0f, place.size), kNameHint, kSmallFont);

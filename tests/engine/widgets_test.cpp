@@ -158,6 +158,20 @@ TEST(MarkupColor, NamesAndHexAsRichTextWritesThem) {
 
 // Odd strings built from pieces of markup: the parser never fails, never leaves an empty run,
 // always merges neighbours of one colour, and drops nothing but tags.
+// A typed name too wide for its box draws smaller, but never below half its size; other labels
+// keep their size whatever they hold.
+TEST(TextFit, ShrinksAWideTextToItsBoxDownToHalfItsSize) {
+  TextLabel label;
+  label.fontSize = 40.0f;
+  EXPECT_FLOAT_EQ(label.fittedFontSize(300.0f, 100.0f), 40.0f) << "not asked to fit";
+  label.shrinkToFit = true;
+  EXPECT_FLOAT_EQ(label.fittedFontSize(80.0f, 100.0f), 40.0f) << "fits already";
+  EXPECT_FLOAT_EQ(label.fittedFontSize(100.0f, 100.0f), 40.0f) << "fits exactly";
+  EXPECT_FLOAT_EQ(label.fittedFontSize(125.0f, 100.0f), 32.0f);
+  EXPECT_FLOAT_EQ(label.fittedFontSize(400.0f, 100.0f), 20.0f) << "half its size at the least";
+  EXPECT_FLOAT_EQ(label.fittedFontSize(0.0f, 100.0f), 40.0f) << "nothing to measure";
+}
+
 TEST(MarkupColor, SurvivesOddInput) {
   const std::vector<std::string> pieces{"<",
                                         ">",

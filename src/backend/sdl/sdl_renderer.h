@@ -63,6 +63,8 @@ class SdlRenderer : public engine::Renderer {
   void drawImage(const engine::Image& image, const UiElement& element);
   void drawLabel(const engine::TextLabel& label, const UiElement& element);
   std::vector<PlacedLine> placeLabel(const engine::TextLabel& label, const UiElement& element);
+  std::vector<PlacedLine> placeLabelAt(const engine::TextLabel& label, const UiElement& element,
+                                       int pixels);
   std::vector<Piece> piecesOf(const TextLine& line, const engine::TextLabel& label, int pixels,
                               bool dimmed);
   void drawFocusRing(const engine::Runtime& runtime, const std::vector<UiElement>& elements);

@@ -94,10 +94,24 @@ void SdlRenderer::drawLabel(const engine::TextLabel& label, const UiElement& ele
 
 // Lines stack from the middle of the rectangle; each run of a line is drawn in its own colour,
 // after the one before it. The text is rendered at the canvas's size and drawn scaled, so a
-// label that grows or shrinks keeps its rendered strings.
+// label that grows or shrinks keeps its rendered strings. A label that shrinks to fit is placed
+// again at the smaller size its widest line calls for.
 std::vector<SdlRenderer::PlacedLine> SdlRenderer::placeLabel(const engine::TextLabel& label,
                                                              const UiElement& element) {
   int pixels = static_cast<int>(std::lround(label.fontSize * element.canvasPixels));
+  std::vector<PlacedLine> placed = placeLabelAt(label, element, pixels);
+  if (!label.shrinkToFit) return placed;
+  float widest = 0;
+  for (const PlacedLine& line : placed) widest = std::max(widest, line.width);
+  // Rounded down, so the smaller text never comes out wider than the rectangle.
+  float fitted = label.fittedFontSize(widest, element.rect.width);
+  int fittedPixels = static_cast<int>(std::floor(fitted * element.canvasPixels));
+  return fittedPixels < pixels ? placeLabelAt(label, element, fittedPixels) : placed;
+}
+
+std::vector<SdlRenderer::PlacedLine> SdlRenderer::placeLabelAt(const engine::TextLabel& label,
+                                                               const UiElement& element,
+                                                               int pixels) {
   engine::Vec2 scale = element.scale;
   if (pixels < 1 || scale.x <= 0 || scale.y <= 0) return {};
   std::vector<TextLine> lines = splitLines(label.runs());

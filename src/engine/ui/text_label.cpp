@@ -1,5 +1,6 @@
 #include "engine/ui/text_label.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -150,5 +151,10 @@ std::vector<TextRun> parseColorMarkup(std::string_view text, Color base) {
 }
 
 std::vector<TextRun> TextLabel::runs() const { return parseColorMarkup(text, color); }
+
+float TextLabel::fittedFontSize(float widestLine, float boxWidth) const {
+  if (!shrinkToFit || widestLine <= boxWidth || widestLine <= 0) return fontSize;
+  return fontSize * std::max(kSmallestFit, boxWidth / widestLine);
+}
 
 }  // namespace engine

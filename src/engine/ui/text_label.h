@@ -28,7 +28,14 @@ class TextLabel : public Component {
   float fontSize = 36.0f;
   TextAlign align = TextAlign::Center;
   bool bold = false;
+  // A text wider than its rectangle draws smaller, down to kSmallestFit of its size, rather
+  // than spill over its neighbours: for what players type, such as names.
+  bool shrinkToFit = false;
+  static constexpr float kSmallestFit = 0.5f;
 
+  // The size to draw at, given the width of the widest line at fontSize and the width of the
+  // label's rectangle, in the same units.
+  float fittedFontSize(float widestLine, float boxWidth) const;
   // The text without markup, split into runs; unknown tags stay as plain text.
   std::vector<TextRun> runs() const;
 };
