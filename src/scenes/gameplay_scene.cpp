@@ -1,5 +1,6 @@
 #include "scenes/gameplay_scene.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -157,6 +158,7 @@ constexpr float kCounterMargin = 8.0f;  // above the caption and below the last 
 constexpr float kChipIconGap = 80.0f;  // from the middle of the count
 constexpr Vec2 kChipIconSize{44.0f, 44.0f};
 constexpr float kCounterIconX = 40.0f;
+constexpr float kCounterOwnerX = 185.0f;
 constexpr float kCounterIconShare = 0.85f;  // of a counter's row
 
 // The score sheet inside each player's area, below the avatar.
@@ -459,6 +461,12 @@ SceneObject& counterPanel(SceneObject& canvas, const char* name, std::size_t cou
   for (std::size_t i = 1; i <= counters; ++i) {
     addIcon(panel, "PowerChipIcon",
             fromTopLeft({kCounterIconX, rowMiddle(i)}, {iconSide, iconSide}), art::powerChipIcon());
+  }
+  // With two counts, each says whose it is.
+  static constexpr std::array kOwners{"P1", "P2"};
+  for (std::size_t i = 1; counters > 1 && i <= counters; ++i) {
+    label(panel, "Owner", fromTopLeft({kCounterOwnerX, rowMiddle(i)}, {iconSide, kCounterRow}),
+          kOwners[i - 1], kCaptionFont);
   }
   panel.setActive(false);
   return panel;
