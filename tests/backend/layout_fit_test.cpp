@@ -163,18 +163,6 @@ class InkMeter {
   std::map<std::tuple<std::string, bool, int>, Rendered> cache_;
 };
 
-float lineStart(engine::TextAlign align, const ScreenRect& rect, float width) {
-  switch (align) {
-    case engine::TextAlign::Left:
-      return rect.x;
-    case engine::TextAlign::Right:
-      return rect.x + rect.width - width;
-    case engine::TextAlign::Center:
-      break;
-  }
-  return rect.x + (rect.width - width) / 2;
-}
-
 // The label's ink where the renderer puts it: the lines stacked from the middle of the
 // rectangle, each aligned in it, each run after the one before, all grown by the label's scale.
 float widestLine(InkMeter& meter, const engine::TextLabel& label, const UiElement& at,

@@ -18,4 +18,16 @@ std::vector<TextLine> splitLines(const std::vector<engine::TextRun>& runs) {
   return lines;
 }
 
+float lineStart(engine::TextAlign align, const ScreenRect& rect, float width) {
+  switch (align) {
+    case engine::TextAlign::Left:
+      return rect.x;
+    case engine::TextAlign::Right:
+      return rect.x + rect.width - width;
+    case engine::TextAlign::Center:
+      break;
+  }
+  return rect.x + (rect.width - width) / 2;
+}
+
 }  // namespace desktop

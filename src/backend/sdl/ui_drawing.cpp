@@ -29,18 +29,6 @@ engine::Color tinted(engine::Color color, bool dimmed) {
   return dimmed ? times(color, kDimmed) : color;
 }
 
-float lineStart(engine::TextAlign align, const ScreenRect& rect, float width) {
-  switch (align) {
-    case engine::TextAlign::Left:
-      return rect.x;
-    case engine::TextAlign::Right:
-      return rect.x + rect.width - width;
-    case engine::TextAlign::Center:
-      break;
-  }
-  return rect.x + (rect.width - width) / 2;
-}
-
 ScreenRect grown(const ScreenRect& box, float by) {
   return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
 }
