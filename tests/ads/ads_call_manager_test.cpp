@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct Payout {
   int chips;  // stored afterwards; kAbsent where nothing was stored
   int powerChips;
   const char* popUp;  // empty: the pop-up stays closed
+  friend void PrintTo(const Payout& p, std::ostream* out) { *out << p.what; }
 };
 
 const Payout kPayouts[] = {

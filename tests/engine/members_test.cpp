@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -86,6 +87,9 @@ struct ReadCase {
   const char* field;
   Value::Kind kind;
   const char* text;
+  friend void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << c.field << " -> \"" << c.text << '"';
+  }
 };
 
 class FieldRead : public MembersTest, public ::testing::WithParamInterface<ReadCase> {};
@@ -134,6 +138,9 @@ struct WriteCase {
   const char* text;
   bool accepted;
   const char* after;
+  friend void PrintTo(const WriteCase& c, std::ostream* out) {
+    *out << c.field << " <- \"" << c.text << '"';
+  }
 };
 
 class FieldWrite : public MembersTest, public ::testing::WithParamInterface<WriteCase> {};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ TEST(RandomSeed, TheSameSeedReplaysTheSameDraws) {
 struct RangeCase {
   int low;
   int high;
+  friend void PrintTo(const RangeCase& c, std::ostream* out) {
+    *out << c.low << " <= value < " << c.high;
+  }
 };
 
 class RandomRange : public ::testing::TestWithParam<RangeCase> {};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -218,6 +219,7 @@ struct PointerCase {
   bool objectActive;
   bool parentActive;
   bool receives;
+  friend void PrintTo(const PointerCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PointerRelease : public ::testing::TestWithParam<PointerCase> {

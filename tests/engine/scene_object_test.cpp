@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,7 @@ struct TransformCase {
   float parentDegrees;
   Vec3 local;
   Vec3 world;
+  friend void PrintTo(const TransformCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class WorldPosition : public ::testing::TestWithParam<TransformCase> {

@@ -317,6 +317,7 @@ struct CaseName {
 struct Damage {
   const char* name;
   void (*make)(const fs::path& file);
+  friend void PrintTo(const Damage& d, std::ostream* out) { *out << d.name; }
 };
 
 class DamagedSettingsFileTest : public SqliteSettingsFileTest,
@@ -359,6 +360,7 @@ TEST_F(SqliteSettingsFileTest, EarlierDamagedCopiesAreNeverOverwritten) {
 struct UnusableLocation {
   const char* name;
   fs::path (*make)(const fs::path& root);  // answers the data folder to open
+  friend void PrintTo(const UnusableLocation& l, std::ostream* out) { *out << l.name; }
 };
 
 fs::path folderBelowAFile(const fs::path& root) {

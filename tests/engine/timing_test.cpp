@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,9 @@ class TimingTest : public ::testing::Test {
 struct DelayCase {
   double delay;
   long frame;
+  friend void PrintTo(const DelayCase& c, std::ostream* out) {
+    *out << c.delay << " s in frame " << c.frame;
+  }
 };
 
 class DelayedCallFrame : public TimingTest, public ::testing::WithParamInterface<DelayCase> {};

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "engine/runtime.h"
@@ -49,6 +50,7 @@ struct ChangeCase {
   std::function<void(Runtime&, Table&, Journal&)> change;
   Journal frameOfTheChange;
   Journal nextFrame;
+  friend void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ChangeDuringAnUpdate : public ::testing::TestWithParam<ChangeCase> {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,7 @@ struct LandingCase {
   Timing timing;
   int frames;
   bool startInUpdate;
+  friend void PrintTo(const LandingCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class TweenLanding : public TweensTest, public ::testing::WithParamInterface<LandingCase> {
@@ -280,6 +282,7 @@ struct CurveCase {
   const char* name;
   Ease curve;
   bool overshoots;
+  friend void PrintTo(const CurveCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Easing : public ::testing::TestWithParam<CurveCase> {};

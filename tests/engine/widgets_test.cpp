@@ -60,6 +60,9 @@ TEST_F(ButtonPress, HandlersAddedOrRemovedDuringAPressWaitForTheNext) {
 }
 
 enum class Blocker { NotInteractable, Disabled, ParentInactive, SelfInactive };
+constexpr const char* kBlockerNames[] = {"NotInteractable", "Disabled", "ParentInactive",
+                                         "SelfInactive"};
+void PrintTo(Blocker b, std::ostream* out) { *out << kBlockerNames[static_cast<std::size_t>(b)]; }
 
 class BlockedButton : public ButtonPress, public ::testing::WithParamInterface<Blocker> {};
 
@@ -98,6 +101,7 @@ struct MarkupCase {
   std::string name;
   std::string text;
   std::vector<TextRun> runs;
+  friend void PrintTo(const MarkupCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Markup : public ::testing::TestWithParam<MarkupCase> {};
@@ -277,6 +281,7 @@ struct SliderCase {
   bool wholeNumbers;
   float input;
   float expected;
+  friend void PrintTo(const SliderCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SliderValue : public ::testing::TestWithParam<SliderCase> {};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ struct Earned {
   bool chips;
   int value;
   const char* text;
+  friend void PrintTo(const Earned& e, std::ostream* out) {
+    *out << e.value << (e.chips ? " chips" : " power dice");
+  }
 };
 
 const Earned kEarned[] = {

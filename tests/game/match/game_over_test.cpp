@@ -1,4 +1,5 @@
 #include <cctype>
+#include <ostream>
 #include <string>
 
 #include "game/match/match_scene.h"
@@ -18,6 +19,7 @@ struct TwoPlayerEnd {
   bool player1Wins;
   bool player2Wins;
   bool goalReached;
+  friend void PrintTo(const TwoPlayerEnd& e, std::ostream* out) { *out << e.what; }
 };
 
 // The first rule that applies: player 1 with more points or at the goal; else player 2 with
@@ -94,6 +96,9 @@ TEST_F(MatchScene, TwoPlayerMatchEndsOnceAndLaterChecksClearOnlyTheWinnerFlags) 
 struct SinglePlayerEnd {
   int grandTotal;
   bool wins;
+  friend void PrintTo(const SinglePlayerEnd& e, std::ostream* out) {
+    *out << e.grandTotal << (e.wins ? " wins" : " loses");
+  }
 };
 
 class SinglePlayerGameOver : public MatchScene,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct ThrowCase {
   std::string name;
   std::string pips;  // in throw order
   std::vector<std::size_t> lit;
+  friend void PrintTo(const ThrowCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class AnalyseThrow : public ::testing::TestWithParam<ThrowCase> {};

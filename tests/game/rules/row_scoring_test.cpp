@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct PointsCase {
   std::string name;
   std::string pips;  // in slot order, highest first as the board sorts them
   int points;
+  friend void PrintTo(const PointsCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class RowPoints : public ::testing::TestWithParam<PointsCase> {};
@@ -69,6 +71,7 @@ struct RowCase {
   std::vector<std::string> tags;  // " " is a hidden tag
   int comboValue;                 // 0: no combo line
   std::size_t comboSlot;
+  friend void PrintTo(const RowCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class RowDisplay : public ::testing::TestWithParam<RowCase> {};
