@@ -1,51 +1,29 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 
 #include "ads/multicast_delegate.h"
 #include "ads/sdk/advert.h"
-#include "ads/sdk/banner_view.h"
-#include "ads/sdk/interstitial_ad.h"
-#include "ads/sdk/rewarded_ad.h"
-#include "ads/sdk/rewarded_interstitial_ad.h"
-#include "engine/members.h"
+#include "engine/value.h"
 
 // How scripts see the ad service's fields: an advert by its ad unit identifier or none, a
-// delegate by the number of its handlers. The engine's field reader knows only engine types.
-namespace engine::field_detail {
+// delegate by the number of its handlers. The engine's field reader finds these by
+// argument-dependent lookup.
+namespace ads::sdk {
 
-inline Value advertView(const ads::sdk::Advert* ad) {
-  return ad != nullptr ? Value::named(ad->unitId()) : Value::none();
+template <std::derived_from<Advert> Ad>
+engine::Value scriptValue(const std::shared_ptr<Ad>& ad) {
+  return ad != nullptr ? engine::Value::named(ad->unitId()) : engine::Value::none();
 }
 
-template <>
-inline Value read(const std::shared_ptr<ads::sdk::BannerView>& ad) {
-  return advertView(ad.get());
+}  // namespace ads::sdk
+
+namespace ads {
+
+template <class Signature>
+engine::Value scriptValue(const MulticastDelegate<Signature>& delegate) {
+  return engine::Value::numeric(static_cast<double>(delegate.size()));
 }
 
-template <>
-inline Value read(const std::shared_ptr<ads::sdk::InterstitialAd>& ad) {
-  return advertView(ad.get());
-}
-
-template <>
-inline Value read(const std::shared_ptr<ads::sdk::RewardedAd>& ad) {
-  return advertView(ad.get());
-}
-
-template <>
-inline Value read(const std::shared_ptr<ads::sdk::RewardedInterstitialAd>& ad) {
-  return advertView(ad.get());
-}
-
-template <>
-inline Value read(const ads::MulticastDelegate<void()>& delegate) {
-  return Value::numeric(static_cast<double>(delegate.size()));
-}
-
-template <>
-inline Value read(const ads::MulticastDelegate<bool(SceneObject*)>& delegate) {
-  return Value::numeric(static_cast<double>(delegate.size()));
-}
-
-}  // namespace engine::field_detail
+}  // namespace ads

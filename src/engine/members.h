@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <concepts>
 #include <cstddef>
 #include <functional>
 #include <list>
@@ -87,9 +88,18 @@ constexpr bool isObjectLike() {
   return hasTarget && !std::is_same_v<T, Picture> && !std::is_same_v<T, SoundClip>;
 }
 
+// A type of another layer shows itself to scripts through a scriptValue(value) found beside it
+// by argument-dependent lookup.
+template <class T>
+concept ScriptViewable = requires(const T& value) {
+  { scriptValue(value) } -> std::same_as<Value>;
+};
+
 template <class T>
 Value read(const T& value) {
-  if constexpr (std::is_same_v<T, bool>) {
+  if constexpr (ScriptViewable<T>) {
+    return scriptValue(value);
+  } else if constexpr (std::is_same_v<T, bool>) {
     return Value::boolean(value);
   } else if constexpr (Enumeration<T>) {
     auto names = enumNames(value);
