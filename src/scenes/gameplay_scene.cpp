@@ -100,10 +100,11 @@ constexpr float kSlotStep = 0.58f;
 // A slot's score tag sits under its die, clear of the row below.
 constexpr Vec2 kSlotSize{0.42f, 0.42f};
 constexpr Vec3 kScoreTagAt{0.0f, -0.27f, 0.0f};
-constexpr Vec2 kScoreTagSize{0.42f, 0.15f};
+constexpr Vec2 kScoreTagSize{0.5f, 0.15f};                    // room for a four-digit score
 constexpr Vec3 kTagArrowAt{0.0f, kScoreTagSize.y / 2, 0.0f};  // on its top edge, off the points
 constexpr Vec2 kArrowSize{0.08f, 0.08f};
-constexpr Vec3 kRowTotalAt{6.0f * kSlotStep, 0.0f, 0.0f};
+// The row total stands half a slot clear of the last die.
+constexpr Vec3 kRowTotalAt{(static_cast<float>(kSlotsPerRow) + 0.5f) * kSlotStep, 0.0f, 0.0f};
 constexpr Vec2 kRowTotalSize{0.77f, 0.32f};
 constexpr float kComboLineY = -0.27f;
 constexpr Vec2 kComboLineSize{1.64f, 0.065f};

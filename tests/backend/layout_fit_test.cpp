@@ -73,12 +73,17 @@ const std::vector<std::string> kStops{"splash",
                                       "top-up-power-dice",
                                       "earned",
                                       "single-player-match",
+                                      "select-dice-alert",
+                                      "free-roll-banner",
                                       "single-player-game-over",
                                       "two-player-bet",
                                       "two-player-match",
+                                      "turn-banner",
+                                      "farkle-banner",
                                       "two-player-game-over",
                                       "vs-computer-bet",
-                                      "vs-computer-match"};
+                                      "vs-computer-match",
+                                      "computer-playing"};
 
 fs::path walkScript() { return fs::path(__FILE__).parent_path() / "layout_walk.scenario"; }
 
