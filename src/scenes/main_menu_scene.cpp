@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "art/dice_pictures.h"
 #include "art/menu_pictures.h"
 #include "art/sound_clips.h"
 #include "engine/animator.h"
@@ -34,6 +35,10 @@ constexpr double kMenuOutSeconds = 0.4;
 constexpr float kMenuOutScale = 0.85f;
 
 constexpr Place kTitle{kTop, kCentre, {0.0f, -300.0f}, {820.0f, 240.0f}};
+// A pair of dice, as if just thrown, between the title and the mode buttons.
+constexpr Vec2 kDieSize{170.0f, 170.0f};
+constexpr std::array<Vec2, 2> kDiceAt{Vec2{-105.0f, 410.0f}, Vec2{105.0f, 380.0f}};
+constexpr std::array<std::size_t, 2> kDiceFaces{4, 5};  // a five and a six
 constexpr Vec2 kModeButtonSize{660.0f, 140.0f};
 constexpr std::array<float, 3> kModeButtonYs{180.0f, 0.0f, -180.0f};
 
@@ -107,6 +112,10 @@ void buildModes(UI_Controller& ui, SceneObject& content) {
   SceneObject& title = uiObject(content, "Title", kTitle);
   addImage(title, art::menuPictures().titleBanner);
   addLabel(title, "FARKLE", kTitleFont * 2).bold = true;
+  for (std::size_t i = 0; i < kDiceAt.size(); ++i) {
+    image(content, "Die", centred(kDiceAt[i].x, kDiceAt[i].y, kDieSize),
+          art::rolledDieFaces()[kDiceFaces[i]]);
+  }
   modeButton(content, "SinglePlayerSelection", 0, "SINGLE PLAYER",
              [&ui] { ui.SinglePlayerSelection(); });
   modeButton(content, "TwoPlayerSelection", 1, "TWO PLAYERS", [&ui] { ui.TwoPlayerSelection(); });
