@@ -72,7 +72,8 @@ double FrameLoop::secondsSinceLastFrame() {
 double FrameLoop::waitSeconds() const {
   double spent =
       double(SDL_GetPerformanceCounter() - lastFrame_) / double(SDL_GetPerformanceFrequency());
-  if (moving(runtime_)) return std::max(0.0, kFrameSeconds - spent);
+  // Asked of the frame just run: drawing it changed nothing that moves.
+  if (redraws_.movingAfterFrame()) return std::max(0.0, kFrameSeconds - spent);
   double idle = runtime_.nextEventIn().value_or(kIdleWakeSeconds);
   return std::clamp(idle, 0.0, kIdleWakeSeconds);
 }

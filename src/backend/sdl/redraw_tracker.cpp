@@ -32,7 +32,8 @@ bool moving(const engine::Runtime& runtime) {
 
 bool RedrawTracker::needsDrawing(const engine::Runtime& runtime, const UiFocus* focus) {
   FrameDescription shown = describeFrame(runtime, focus);
-  bool draw = invalid_ || movedBefore_ || moving(runtime) || !lastDrawn_ || !(shown == *lastDrawn_);
+  movedAfter_ = moving(runtime);
+  bool draw = invalid_ || movedBefore_ || movedAfter_ || !lastDrawn_ || !(shown == *lastDrawn_);
   invalid_ = false;
   if (draw) lastDrawn_ = std::move(shown);
   return draw;

@@ -29,10 +29,13 @@ class RedrawTracker {
   void beforeFrame(const engine::Runtime& runtime) { movedBefore_ = moving(runtime); }
   // After the runtime's frame: true when it must be drawn, which the caller then does.
   bool needsDrawing(const engine::Runtime& runtime, const UiFocus* focus);
+  // Whether anything moved once the last frame had run, as needsDrawing found it.
+  bool movingAfterFrame() const { return movedAfter_; }
 
  private:
   bool invalid_ = true;
   bool movedBefore_ = false;
+  bool movedAfter_ = false;
   std::optional<FrameDescription> lastDrawn_;
 };
 
