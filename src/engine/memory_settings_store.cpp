@@ -44,4 +44,8 @@ void MemorySettingsStore::deleteKey(std::string_view key) {
   if (found != values_.end()) values_.erase(found);
 }
 
+void MemorySettingsStore::writeAll(std::span<const SettingWrite> writes) {
+  for (const SettingWrite& write : writes) values_.insert_or_assign(write.key, write.value);
+}
+
 }  // namespace engine

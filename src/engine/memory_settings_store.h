@@ -23,9 +23,10 @@ class MemorySettingsStore final : public SettingsStore {
   void setFloat(std::string_view key, float value) override;
   void setString(std::string_view key, std::string_view value) override;
   void deleteKey(std::string_view key) override;
+  void writeAll(std::span<const SettingWrite> writes) override;
 
  private:
-  using Value = std::variant<int, float, std::string>;
+  using Value = SettingValue;
 
   // The stored value if the key holds one of type T, else null.
   template <typename T>

@@ -1,9 +1,19 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace engine {
+
+using SettingValue = std::variant<int, float, std::string>;
+
+// One value of a batch that is stored all together or not at all.
+struct SettingWrite {
+  std::string key;
+  SettingValue value;
+};
 
 // Stored settings: integers, floats and strings under text keys, kept between runs. A read of an
 // absent key, or of a key stored with another type, answers the fallback and writes nothing.
@@ -21,6 +31,11 @@ class SettingsStore {
   virtual void setFloat(std::string_view key, float value) = 0;
   virtual void setString(std::string_view key, std::string_view value) = 0;
   virtual void deleteKey(std::string_view key) = 0;
+
+  // Several values that belong together, such as both sides of a settlement: after a crash or a
+  // failed write the stored file holds either all of them or none. A later write of a key in the
+  // batch wins over an earlier one.
+  virtual void writeAll(std::span<const SettingWrite> writes) = 0;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <optional>
 #include <system_error>
 #include <utility>
+#include <variant>
 
 #include "engine/log.h"
 
@@ -136,15 +137,54 @@ class StatementUse {
   sqlite3_stmt* statement_;
 };
 
-template <typename BindValue>
-int writeRow(SqliteConnection& connection, std::string_view key, StoredType type,
-             BindValue bindValue) {
+StoredType typeOf(const SettingValue& value) {
+  if (std::holds_alternative<int>(value)) return StoredType::Int;
+  if (std::holds_alternative<float>(value)) return StoredType::Float;
+  return StoredType::String;
+}
+
+int bindValue(sqlite3_stmt* statement, int index, const SettingValue& value) {
+  if (const int* number = std::get_if<int>(&value)) {
+    return sqlite3_bind_int(statement, index, *number);
+  }
+  if (const float* fraction = std::get_if<float>(&value)) {
+    return sqlite3_bind_double(statement, index, static_cast<double>(*fraction));
+  }
+  return bindText(statement, index, std::get<std::string>(value));
+}
+
+int writeRow(SqliteConnection& connection, const SettingWrite& write) {
   sqlite3_stmt* upsert = connection.upsert.get();
   const StatementUse use(upsert);
-  int result = bindText(upsert, kKeyIndex, key);
-  if (result == SQLITE_OK) result = sqlite3_bind_int(upsert, kTypeIndex, static_cast<int>(type));
-  if (result == SQLITE_OK) result = bindValue(upsert, kValueIndex);
+  int result = bindText(upsert, kKeyIndex, write.key);
+  if (result == SQLITE_OK) {
+    result = sqlite3_bind_int(upsert, kTypeIndex, static_cast<int>(typeOf(write.value)));
+  }
+  if (result == SQLITE_OK) result = bindValue(upsert, kValueIndex, write.value);
   return result == SQLITE_OK ? finish(upsert) : result;
+}
+
+// One transaction for the whole batch; IMMEDIATE takes the write lock up front, so a busy file
+// fails the batch before any row of it is written rather than halfway.
+int writeRows(SqliteConnection& connection, std::span<const SettingWrite> writes) {
+  sqlite3* db = connection.db.get();
+  int result = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  for (const SettingWrite& write : writes) {
+    if (result == SQLITE_OK) result = writeRow(connection, write);
+  }
+  if (result == SQLITE_OK) result = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  if (result != SQLITE_OK && sqlite3_get_autocommit(db) == 0) {
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  return result;
+}
+
+std::string quotedKeys(std::span<const SettingWrite> writes) {
+  std::string keys;
+  for (const SettingWrite& write : writes) {
+    keys += fmt::format("{}{:?}", keys.empty() ? "" : ", ", write.key);
+  }
+  return keys;
 }
 
 int eraseRow(SqliteConnection& connection, std::string_view key) {
@@ -319,42 +359,37 @@ std::string SqliteSettingsStore::getString(std::string_view key, std::string_vie
 }
 
 void SqliteSettingsStore::setInt(std::string_view key, int value) {
-  values_.setInt(key, value);
-  reportFailure(
-      "save", key,
-      writeRow(*connection_, key, StoredType::Int, [value](sqlite3_stmt* statement, int index) {
-        return sqlite3_bind_int(statement, index, value);
-      }));
+  writeOne(SettingWrite{std::string(key), value});
 }
 
 void SqliteSettingsStore::setFloat(std::string_view key, float value) {
-  values_.setFloat(key, value);
-  reportFailure(
-      "save", key,
-      writeRow(*connection_, key, StoredType::Float, [value](sqlite3_stmt* statement, int index) {
-        return sqlite3_bind_double(statement, index, static_cast<double>(value));
-      }));
+  writeOne(SettingWrite{std::string(key), value});
 }
 
 void SqliteSettingsStore::setString(std::string_view key, std::string_view value) {
-  values_.setString(key, value);
-  reportFailure(
-      "save", key,
-      writeRow(*connection_, key, StoredType::String, [value](sqlite3_stmt* statement, int index) {
-        return bindText(statement, index, value);
-      }));
+  writeOne(SettingWrite{std::string(key), std::string(value)});
+}
+
+void SqliteSettingsStore::writeOne(const SettingWrite& write) {
+  writeAll(std::span<const SettingWrite>(&write, 1));
+}
+
+void SqliteSettingsStore::writeAll(std::span<const SettingWrite> writes) {
+  values_.writeAll(writes);
+  reportFailure("save", quotedKeys(writes), writeRows(*connection_, writes));
 }
 
 void SqliteSettingsStore::deleteKey(std::string_view key) {
   values_.deleteKey(key);
-  reportFailure("delete", key, eraseRow(*connection_, key));
+  reportFailure("delete", fmt::format("{:?}", key), eraseRow(*connection_, key));
 }
 
-void SqliteSettingsStore::reportFailure(std::string_view action, std::string_view key, int result) {
+void SqliteSettingsStore::reportFailure(std::string_view action, std::string_view keys,
+                                        int result) {
   if (result == SQLITE_OK) return;
   log_.write(fmt::format(
-      "settings: could not {} {:?} in the settings file ({}); the change holds for this run only",
-      action, key, sqlite3_errstr(result)));
+      "settings: could not {} {} in the settings file ({}); the change holds for this run only",
+      action, keys, sqlite3_errstr(result)));
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,7 @@ struct SqliteConnection;
 // $XDG_DATA_HOME/farkle when XDG_DATA_HOME is set and not empty, else $HOME/.local/share/farkle.
 std::filesystem::path defaultDataDir();
 
-// The embedded default: one SQLite file in the data folder. Each write is its own committed
+// The embedded default: one SQLite file in the data folder. Each write, or batch, is one
 // transaction with a synchronous journal, so a value is on disk when the call returns, even if
 // the process is killed right after. Values are read once at opening and then served from
 // memory, which also keeps a value whose write failed for the rest of the run.
@@ -42,13 +43,15 @@ class SqliteSettingsStore final : public SettingsStore {
   void setFloat(std::string_view key, float value) override;
   void setString(std::string_view key, std::string_view value) override;
   void deleteKey(std::string_view key) override;
+  void writeAll(std::span<const SettingWrite> writes) override;
 
  private:
   SqliteSettingsStore(std::unique_ptr<SqliteConnection> connection, MemorySettingsStore values,
                       Log& log);
 
+  void writeOne(const SettingWrite& write);
   // result is SQLite's answer to the write; anything but success costs one log line.
-  void reportFailure(std::string_view action, std::string_view key, int result);
+  void reportFailure(std::string_view action, std::string_view keys, int result);
 
   std::unique_ptr<SqliteConnection> connection_;
   MemorySettingsStore values_;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <ostream>
 #include <set>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -44,6 +45,10 @@ class ThreadNotingStore final : public engine::SettingsStore {
     store_.setString(key, value);
   }
   void deleteKey(std::string_view key) override { store_.deleteKey(key); }
+  void writeAll(std::span<const engine::SettingWrite> writes) override {
+    threads_.record();
+    store_.writeAll(writes);
+  }
 
  private:
   ThreadSet& threads_;

@@ -194,6 +194,19 @@ TYPED_TEST(SettingsStoreTest, EachGetterAnswersItsOwnTypeElseTheFallback) {
   for (const ReadCase& read : reads) expectReads(*this->store_, read);
 }
 
+TYPED_TEST(SettingsStoreTest, ABatchStoresEveryValueAndItsLastWriteOfAKeyWins) {
+  this->store_->setString("Chips", "replaced by the batch");
+  const std::vector<engine::SettingWrite> batch = {
+      {"Chips", 520}, {"Volume", 0.5f}, {"Name", "Ann"}, {"Power", 11}, {"Power", 12}};
+  this->store_->writeAll(batch);
+  this->store_->writeAll({});
+  this->reopen();
+  EXPECT_EQ(this->store_->getInt("Chips"), 520);
+  EXPECT_EQ(this->store_->getFloat("Volume"), 0.5f);
+  EXPECT_EQ(this->store_->getString("Name"), "Ann");
+  EXPECT_EQ(this->store_->getInt("Power"), 12);
+}
+
 std::uint32_t bitsOf(float value) {
   std::uint32_t bits = 0;
   std::memcpy(&bits, &value, sizeof bits);
@@ -407,6 +420,31 @@ TEST_F(SqliteSettingsFileTest, FileLockedByAnotherProgramIsLeftAlone) {
   EXPECT_FALSE(fs::exists(aside(1)));
   store.reset();
   EXPECT_EQ(open()->getInt("Coins"), 3);
+}
+
+// A trigger planted in the file refuses one key, so the batch fails on its last row.
+TEST_F(SqliteSettingsFileTest, ABatchThatFailsHalfwayLeavesTheFileAsItWas) {
+  open()->setInt("Chips", 500);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db,
+                         "CREATE TRIGGER refuse BEFORE INSERT ON settings WHEN new.key = 'Power' "
+                         "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+
+  auto store = open();
+  const std::vector<engine::SettingWrite> batch = {{"Chips", 520}, {"Power", 11}};
+  store->writeAll(batch);
+  ASSERT_EQ(log_.lines().size(), 1u);
+  EXPECT_TRUE(contains(log_.lines()[0], "could not save \"Chips\", \"Power\"")) << log_.lines()[0];
+  EXPECT_EQ(store->getInt("Chips"), 520) << "the run goes on with the batch";
+  store.reset();
+  log_.clear();
+  store = open();
+  EXPECT_EQ(store->getInt("Chips"), 500);
+  EXPECT_FALSE(store->hasKey("Power"));
 }
 
 // Runs in a child process, where a file size limit of zero makes every write fail as a full
