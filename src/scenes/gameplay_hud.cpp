@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
+#include "game/rules/match_rules.h"
 #include "menus/ui_controller.h"
 #include "presentation/pass_event_app_metrica.h"
 #include "presentation/picture_caption.h"
@@ -168,19 +169,15 @@ void buildPlayerSheets(UI_Controller& ui, SceneObject& canvas) {
 
 // What a player alone needs to know, where player 2's sheet would be.
 void buildRulesPanel(UI_Controller& ui, SceneObject& canvas) {
-  static constexpr std::array kRules{
-      "RULES",       "1 = 100",       "5 = 50",        "1 1 1 = 1000", "2 2 2 = 200",
-      "3 3 3 = 300", "4 4 4 = 400",   "5 5 5 = 500",   "6 6 6 = 600",  "4+ ALIKE: +SET EACH",
-      "1-6 = 1500",  "3 PAIRS = 750", "BANK FROM 300",
-  };
   constexpr float kFirstRule = -30.0f;
   constexpr float kLineHeight = 54.0f;
   SceneObject& panel = uiObject(canvas, "GameRulesBoardAreaObj", besideMiddle(kTopRight));
   addImage(panel, art::hudPictures().panel);
   panel.setActive(false);
-  for (std::size_t i = 0; i < kRules.size(); ++i) {
+  const std::vector<std::string> lines = rules::rulesCard();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
     float y = kFirstRule - kLineHeight * static_cast<float>(i);
-    label(panel, "Rule", at(kTop, {0.0f, y}, {kAreaSize.x, kLineHeight}), kRules[i],
+    label(panel, "Rule", at(kTop, {0.0f, y}, {kAreaSize.x, kLineHeight}), lines[i],
           i == 0 ? kLargeFont : kSmallFont);
   }
   ui.GameRulesBoardAreaObj = &panel;

@@ -10,6 +10,7 @@
 #include "engine/math.h"
 #include "engine/scene_object.h"
 #include "engine/ui/text_label.h"
+#include "game/rules/match_rules.h"
 #include "game/rules/row_scoring.h"
 #include "game/state/app_controller.h"
 
@@ -25,9 +26,7 @@ class AIController;
 // the score sheet (_score_sheet), and in game/opponent the computer's turn (_computer_turn).
 class GameManager : public engine::Component {
  public:
-  static constexpr int kRoundCount = 10;
-  // The turn score from which a player may bank.
-  static constexpr int kCollectThreshold = 300;
+  static constexpr int kRoundCount = rules::kRoundCount;
   using RoundScores = std::array<int, kRoundCount>;
   // The score of each row of the turn in progress; the last entry carries the rows set aside
   // before a free roll, whose rows start again at the first.

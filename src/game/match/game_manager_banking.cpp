@@ -19,7 +19,7 @@ using match::twoPlayerMode;
 
 void GameManager::GeActiveAndDeAvtive_CollectScoreButton() {
   const int turnScore = player1Moves() ? CurrentRoundTotalScore_P1 : CurrentRoundTotalScore_P2;
-  const bool canBank = turnScore >= kCollectThreshold;
+  const bool canBank = turnScore >= rules::kBankThreshold;
   match::setInteractable(*CollectScoreBtn, canBank);
   if (canBank) {
     GetIntractibleTrue_OrPlayerPwerDice();

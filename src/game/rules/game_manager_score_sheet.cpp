@@ -14,13 +14,9 @@ namespace {
 constexpr std::size_t kRoundScoreLabel = 0;
 constexpr std::size_t kRowTotalShown = 0;
 constexpr std::size_t kRowTotalText = 0;
-// A player's third farkle in a row costs points instead of scoring 0.
-constexpr int kFarklesForPenalty = 3;
-constexpr int kFarklePenalty = -500;
 // From its third "FARKLE" mark of the match on, the computer is ready to cancel a farkle.
 constexpr int kComputerFarklesBeforeFarkleMinus = 2;
 constexpr const char* kFarkleMark = "FARKLE";
-constexpr const char* kPenaltyMark = "-500";
 constexpr engine::Color kScoreColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kMarkColor{0.0f, 1.0f, 1.0f, 1.0f};
 
@@ -79,9 +75,9 @@ void GameManager::ShowCurrentRoundTotalScore_Player1() {
   const auto r = static_cast<std::size_t>(roundCounter);
   column.working[r] = sumOf(CurrentLevelTotalpointScore);
   if (IsFarkleFound) {
-    if (++currentRowFarkleCountP1 >= kFarklesForPenalty) {
-      column.working[r] = kFarklePenalty;
-      ShowFarkleTextAsRed_P1(column.fields[r], kPenaltyMark, kFarklePenalty);
+    if (++currentRowFarkleCountP1 >= rules::kFarklesForPenalty) {
+      column.working[r] = rules::kFarklePenalty;
+      ShowFarkleTextAsRed_P1(column.fields[r], rules::penaltyMark(), rules::kFarklePenalty);
       currentRowFarkleCountP1 = 0;
     } else {
       ShowFarkleTextAsRed_P1(column.fields[r], kFarkleMark, 0);
@@ -101,7 +97,7 @@ void GameManager::ShowCurrentRoundTotalScore_Player2() {
   column.working[r] = sumOf(CurrentLevelTotalpointScore);
   if (IsFarkleFound) {
     // Player 2's run of farkles is not cleared by its penalty: every further farkle costs again.
-    if (++CurrentRowFarkleCountP2 < kFarklesForPenalty) {
+    if (++CurrentRowFarkleCountP2 < rules::kFarklesForPenalty) {
       ShowFarkleTextAsRed_P2(column.fields[r], kFarkleMark, 0);
       ++playerTwoFarkleCounte;
       if (match::computerMode() && playerTwoFarkleCounte > kComputerFarklesBeforeFarkleMinus &&
@@ -109,8 +105,8 @@ void GameManager::ShowCurrentRoundTotalScore_Player2() {
         IsAI_CurrentRowFarkleCountFound = true;
       }
     } else {
-      column.working[r] = kFarklePenalty;
-      ShowFarkleTextAsRed_P2(column.fields[r], kPenaltyMark, kFarklePenalty);
+      column.working[r] = rules::kFarklePenalty;
+      ShowFarkleTextAsRed_P2(column.fields[r], rules::penaltyMark(), rules::kFarklePenalty);
       if (match::computerMode()) IsAI_CurrentRowFarkleCountFound = true;
     }
   } else {

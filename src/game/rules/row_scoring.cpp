@@ -2,15 +2,12 @@
 
 #include <array>
 
+#include "game/rules/match_rules.h"
+
 namespace rules {
 
 namespace {
 
-constexpr std::array<int, kFaceCount> kTripleValues{1000, 200, 300, 400, 500, 600};
-constexpr int kOnePoints = 100;
-constexpr int kFivePoints = 50;
-constexpr int kStraightPoints = 1500;
-constexpr int kThreePairsPoints = 750;
 constexpr std::size_t kDiceInTriple = kSetSize;
 
 constexpr const char* kUnscoredTag = "?";
