@@ -28,6 +28,11 @@ void showStoredAvatar(engine::Image& image, const std::vector<engine::Picture>& 
 }  // namespace
 
 // Each visit of the main menu starts with the power dice off and no names typed.
+void UI_Controller::resetRunState() {
+  isFromeGamePlay = false;
+  isSecondTimeGameRunning = false;
+}
+
 void UI_Controller::awake() {
   if (IsMainScreen) {
     AppController::powerChipsSerive = AppController::PowerChipsSerive::PowerChips_ServiceOFF;

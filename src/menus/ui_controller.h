@@ -41,6 +41,8 @@ class UI_Controller : public engine::Component {
   void start() override;
   void update() override;
   void onEnable() override;
+  // The flags that outlive a scene, as a new run of the game has them.
+  static void resetRunState();
 
   // --- Screen flags and main menu ---
   bool isGamePlayScene = false;

@@ -10,7 +10,7 @@
 #include "app/script/script_runner.h"
 #include "engine/memory_settings_store.h"
 #include "engine/runtime.h"
-#include "game/state/app_controller.h"
+#include "game/state/run_state.h"
 #include "menus/ui_controller.h"
 
 namespace {
@@ -19,10 +19,7 @@ namespace {
 class AdsHookTest : public testing::Test {
  protected:
   AdsHookTest() { script::prepareGame(runtime, std::make_unique<engine::MemorySettingsStore>()); }
-  ~AdsHookTest() override {
-    AppController::reset();
-    UI_Controller::isSecondTimeGameRunning = false;
-  }
+  ~AdsHookTest() override { resetRunState(); }
 
   int run(std::string_view text) {
     script::ScriptRunner runner(runtime, out, err);

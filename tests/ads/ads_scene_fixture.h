@@ -8,6 +8,7 @@
 #include "ads/ads_call_manager.h"
 #include "ads/sdk/ad_network_driver.h"
 #include "engine/runtime.h"
+#include "game/state/run_state.h"
 #include "menus/menu_fixture.h"
 #include "menus/ui_controller.h"
 
@@ -23,8 +24,8 @@ inline constexpr double kVideoSeconds = 5.0;
 // the run starts closed for every test.
 class AdsScenes : public MenuScenes {
  protected:
-  AdsScenes() { UI_Controller::isSecondTimeGameRunning = false; }
-  ~AdsScenes() override { UI_Controller::isSecondTimeGameRunning = false; }
+  AdsScenes() { resetRunState(); }
+  ~AdsScenes() override { resetRunState(); }
 
   // The start-up scene, the main menu that follows it, then the screen.
   void startAt(const char* scene) {

@@ -8,7 +8,7 @@
 
 #include "app/script/script_runner.h"
 #include "engine/runtime.h"
-#include "game/state/app_controller.h"
+#include "game/state/run_state.h"
 #include "script_test_scene.h"
 
 namespace script_test {
@@ -19,10 +19,10 @@ class ScriptFixture : public ::testing::Test {
   static constexpr std::string_view kFileName = "t.scenario";
 
   ScriptFixture() {
-    AppController::reset();
+    resetRunState();
     registerTestScenes(runtime);
   }
-  ~ScriptFixture() override { AppController::reset(); }
+  ~ScriptFixture() override { resetRunState(); }
 
   int run(std::string_view text, const std::filesystem::path& directory = {}) {
     out.str("");

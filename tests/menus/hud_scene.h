@@ -7,7 +7,7 @@
 #include "engine/headless.h"
 #include "engine/runtime.h"
 #include "engine/ui/canvas.h"
-#include "game/state/app_controller.h"
+#include "game/state/run_state.h"
 #include "menus/ui_controller.h"
 #include "scenes/gameplay_hud.h"
 
@@ -15,8 +15,8 @@
 // driven without playing a match. The app state starts fresh for every test.
 class HudScene {
  public:
-  HudScene() { AppController::reset(); }
-  ~HudScene() { AppController::reset(); }
+  HudScene() { resetRunState(); }
+  ~HudScene() { resetRunState(); }
   HudScene(const HudScene&) = delete;
   HudScene& operator=(const HudScene&) = delete;
 

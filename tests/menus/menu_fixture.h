@@ -10,7 +10,7 @@
 #include "engine/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "game/state/app_controller.h"
+#include "game/state/run_state.h"
 #include "menus/ui_controller.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/menu_scenes.h"
@@ -20,11 +20,11 @@
 class MenuScenes : public ::testing::Test {
  protected:
   MenuScenes() {
-    AppController::reset();
+    resetRunState();
     scenes::registerMenuScenes(runtime);
     runtime.registerScene("GAMEPLAY", scenes::buildGameplay);
   }
-  ~MenuScenes() override { AppController::reset(); }
+  ~MenuScenes() override { resetRunState(); }
 
   // Loads the scene and runs its first frame.
   void enter(const char* scene) {

@@ -5,7 +5,7 @@
 #include "engine/memory_settings_store.h"
 #include "engine/runtime.h"
 #include "engine/sqlite_settings_store.h"
-#include "game/state/app_controller.h"
+#include "game/state/run_state.h"
 #include "presentation/app_links.h"
 #include "scenes/scene_catalog.h"
 
@@ -28,7 +28,7 @@ std::function<Status(const std::filesystem::path&)> screenshotHook(
 }  // namespace
 
 void prepareGame(engine::Runtime& runtime, std::unique_ptr<engine::SettingsStore> settings) {
-  AppController::reset();
+  resetRunState();
   runtime.useSettings(std::move(settings));
   runtime.application().setPackageId(std::string(app_links::kPackageId));
   scenes::registerScenes(runtime);

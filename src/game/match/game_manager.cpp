@@ -107,10 +107,20 @@ void GameManager::awake() {
 void GameManager::start() {
   SetAllDicesIntolist_ForFlipRoll();
   GetEnableTrueTwoPowerButtton();
+  clearScoreSheet();
+}
+
+void GameManager::clearScoreSheet() {
   CurrentLevelTotalpointScore = {};
   P1_CurrentRoundTotalScore = {};
   P1_AllRoundTotalPointScore = {};
   P2_CurrentRoundTotalScore = {};
   P2_AllRoundTotalPointScore = {};
   IsGameOverFound = false;
+}
+
+void GameManager::resetRunState() {
+  clearScoreSheet();
+  IsComputerTurnFound = false;
+  IsAI_CurrentRowFarkleCountFound = false;
 }

@@ -40,6 +40,8 @@ class GameManager : public engine::Component {
   void describe(engine::Members& members) override;
   void awake() override;
   void start() override;
+  // The score sheet and flags that outlive a match scene, as a new run of the game has them.
+  static void resetRunState();
 
   // --- Fields, in the order the scene knows them ---
   engine::TextLabel* BetText = nullptr;
@@ -77,6 +79,8 @@ class GameManager : public engine::Component {
   bool IsDoubleScorePowerFound = false;
 
  private:
+  static void clearScoreSheet();
+
   bool IsReRollDicePowerServiceUsed_P1 = false;
   bool IsCurrentScoreDoublePowerSeriveUsed_P1 = false;
   bool IsFarkleFreePowerSeriveUSed_P1 = false;

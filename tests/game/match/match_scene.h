@@ -11,6 +11,7 @@
 #include "game/match/farkle_dust_bin_controller.h"
 #include "game/match/game_manager.h"
 #include "game/state/app_controller.h"
+#include "game/state/run_state.h"
 #include "menus/ui_controller.h"
 #include "scenes/scene_catalog.h"
 
@@ -22,10 +23,10 @@ class MatchScene : public ::testing::Test {
   static constexpr double kSettleLimit = 30.0;
 
   MatchScene() {
-    AppController::reset();
+    resetRunState();
     scenes::registerScenes(runtime);
   }
-  ~MatchScene() override { AppController::reset(); }
+  ~MatchScene() override { resetRunState(); }
 
   void load(AppController::GamePlayMode mode, std::vector<int> firstTurnDraw = {}) {
     AppController::gamePlayMode = mode;

@@ -12,6 +12,7 @@
 #include "engine/ui/text_label.h"
 #include "game/match/game_manager.h"
 #include "game/state/app_controller.h"
+#include "game/state/run_state.h"
 #include "menus/player_pre_manager.h"
 #include "menus/ui_controller.h"
 #include "scenes/scene_catalog.h"
@@ -61,10 +62,10 @@ Marks marksIn(const std::vector<engine::SceneObject*>& fields) {
 class ComputerMatches : public ::testing::Test {
  protected:
   ComputerMatches() {
-    AppController::reset();
+    resetRunState();
     scenes::registerScenes(runtime);
   }
-  ~ComputerMatches() override { AppController::reset(); }
+  ~ComputerMatches() override { resetRunState(); }
 
   engine::Runtime runtime;
 };
