@@ -1,3 +1,4 @@
+// The ad service's banner: requesting, showing, hiding and destroying it.
 #include "ads/ad_service_script.h"
 
 void AdServiceScript::RequestBannerAd() {

@@ -1,3 +1,4 @@
+// The ad service's interstitials: loading, showing and destroying one.
 #include "ads/ad_service_script.h"
 
 namespace {

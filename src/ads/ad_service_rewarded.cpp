@@ -1,3 +1,4 @@
+// The ad service's rewarded videos: loading one and showing it.
 #include "ads/ad_service_script.h"
 
 void AdServiceScript::RequestAndLoadRewardedAd() {

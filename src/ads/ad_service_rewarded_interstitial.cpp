@@ -1,3 +1,4 @@
+// The ad service's rewarded interstitials: loading one, following its events, showing it.
 #include <fmt/format.h>
 
 #include "ads/ad_service_script.h"

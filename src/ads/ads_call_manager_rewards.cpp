@@ -1,3 +1,5 @@
+// The ad calls' rewarded videos: asking for one, saying when none is ready, and paying for one
+// watched.
 #include "ads/ad_service_script.h"
 #include "ads/ads_call_manager.h"
 #include "engine/runtime.h"

@@ -1,3 +1,4 @@
+// The human players' portraits.
 #include <array>
 #include <string>
 #include <utility>

@@ -1,3 +1,4 @@
+// The computer player's portraits.
 #include <array>
 #include <string>
 #include <vector>

@@ -1,3 +1,5 @@
+// The menu controller's rewarded videos: the watch-video buttons, the earned pop-up with its
+// burst on the counter that grew, and the top-up dialog's page tabs.
 #include <string>
 
 #include "ads/ads_call_manager.h"

@@ -1,3 +1,5 @@
+// The menu controller's side of a match: settling the wallets at game over and on surrender, the
+// turn glow, the pop-up alert and the match's sound effects.
 #include <fmt/format.h>
 
 #include <string>

@@ -1,3 +1,5 @@
+// The menu controller's fields and operations by name, for the scene builders, delayed calls and
+// scripts.
 #include "ads/ads_call_manager.h"
 #include "menus/multi_player_bet_selection_script.h"
 #include "menus/single_bet_selection_script.h"

@@ -1,3 +1,4 @@
+// The menu controller's player set-up on the bet screens: avatars, names and the stake.
 #include <string>
 
 #include "engine/random.h"

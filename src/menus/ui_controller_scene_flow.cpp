@@ -1,3 +1,5 @@
+// The menu controller's screens: what each shows on its first frame and every frame, the mode
+// buttons, and the way from one screen to the next.
 #include <string>
 
 #include "engine/animator.h"

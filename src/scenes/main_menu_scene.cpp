@@ -1,3 +1,5 @@
+// The main menu: the title over a pair of thrown dice, the mode buttons, the bottom row of settings
+// and volumes, and the dialogs it opens.
 #include <algorithm>
 #include <array>
 #include <functional>

@@ -1,3 +1,4 @@
+// The two-player bet screen: both players' panels with their counters, the goal and the bet table.
 #include <array>
 #include <string>
 

@@ -1,3 +1,4 @@
+// The single-player bet screen: the player's panel, the goal table and the stake slider.
 #include <array>
 #include <string>
 

@@ -1,3 +1,5 @@
+// The splash screen, where each run starts its advertising, and the registration of the menu
+// scenes.
 #include "ads/ads_call_manager.h"
 #include "ads/attach_ad_service.h"
 #include "art/menu_pictures.h"

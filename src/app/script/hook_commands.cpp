@@ -1,3 +1,4 @@
+// The script commands that reach past the game: the advertising network and screenshots.
 #include <array>
 
 #include "app/script/arguments.h"

@@ -1,3 +1,4 @@
+// The script commands that act as a player would: tap, press, slide, type and keys.
 #include <array>
 
 #include "app/script/arguments.h"

@@ -1,3 +1,5 @@
+// The script's expectations on one object: its text, whether it is active or pressable, its
+// colour, position, size and volume.
 #include <array>
 #include <cmath>
 #include <vector>

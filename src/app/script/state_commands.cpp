@@ -1,3 +1,5 @@
+// The script commands that set the game up: the random source, the dice, the app state, stored
+// settings, the screen size and the scene.
 #include <array>
 #include <cstdint>
 

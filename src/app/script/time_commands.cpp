@@ -1,3 +1,4 @@
+// The script commands that let time pass: `wait` and `settle`.
 #include <array>
 #include <cmath>
 

@@ -1,3 +1,5 @@
+// The script's expectations on the world around the objects: fields of the game's state, stored
+// settings, log lines and the sounds played.
 #include <array>
 
 #include "app/script/arguments.h"
