@@ -3,8 +3,8 @@
 #include "ads/ad_service_script.h"
 #include "ads/ads_call_manager.h"
 #include "engine/runtime.h"
-#include "menus/player_pre_manager.h"
 #include "menus/ui_controller.h"
+#include "menus/wallet_movement.h"
 
 namespace {
 constexpr double kNotAvailableSeconds = 1.0;
@@ -56,18 +56,16 @@ engine::Sequence AdsCallManager::DelayToOffNotAvaibleText(
 
 // --- Paying for a watched video ----------------------------------------------------------
 
-// Each payout reads the stored balance, then writes the sum. A payout that arrives after its
-// screen has gone is still paid; only the pop-up has nowhere to show.
+// Each payout reads the stored balance, then stores the saturated sum. A payout that arrives after
+// its screen has gone is still paid; only the pop-up has nowhere to show.
 void AdsCallManager::GiveReward_EndOfWatchadsVideo() {
   log("Give Reward here");
   UI_Controller* screen = UI_ControllerScript.get();
   if (giveRewardindex == kPowerDiceReward) {
-    PlayerPreManager::SetPowerChipsUSeValue_SPMode(
-        PlayerPreManager::GetPowerChipsUSeValue_SPMode() + kPowerChipsAmount);
+    WalletMovement().singlePlayerPowerChips(kPowerChipsAmount).store();
     if (screen != nullptr) screen->EarnedDbPop(false, kPowerChipsAmount);
   } else if (giveRewardindex == kChipsReward) {
-    PlayerPreManager::SetChipsValue_SignleMode(PlayerPreManager::GetChipsValue_SignleMode() +
-                                               kChipsAmount);
+    WalletMovement().singlePlayerChips(kChipsAmount).store();
     if (screen != nullptr) screen->EarnedDbPop(true, kChipsAmount);
   }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/runtime.h"
+#include "game/rules/saturating.h"
 #include "game/state/app_controller.h"
 #include "menus/bet_buttons.h"
 #include "menus/dialog_opening.h"
@@ -11,6 +12,7 @@
 #include "menus/player_tag.h"
 #include "menus/power_dice_option.h"
 #include "menus/ui_controller.h"
+#include "menus/wallet_movement.h"
 
 namespace {
 
@@ -22,11 +24,9 @@ constexpr std::size_t kMarkerChild = 1;
 constexpr double kLoadDelaySeconds = 0.1;
 constexpr const char* kDelayToLoadScene = "DelayToLoadScene";
 
-void giveStartingAmounts(Turn player, Mode mode) {
-  std::string tag = playerTag(player, mode);
-  PlayerPreManager::SetChipsValue_MultiPlayerMode(tag, MultiPlayerBetSelectionScript::kStartChips);
-  PlayerPreManager::SetPowerChipsUSeValue_MPMode(tag,
-                                                 MultiPlayerBetSelectionScript::kStartPowerChips);
+void giveStartingAmounts(WalletMovement& movement, Turn player, Mode mode) {
+  movement.twoPlayerBalances(playerTag(player, mode), MultiPlayerBetSelectionScript::kStartChips,
+                             MultiPlayerBetSelectionScript::kStartPowerChips);
 }
 
 }  // namespace
@@ -62,14 +62,17 @@ void MultiPlayerBetSelectionScript::describe(engine::Members& members) {
 // Every visit starts both sides (or the computer) afresh, whatever the last match left, and
 // before the controller's first frame shows the counters.
 void MultiPlayerBetSelectionScript::awake() {
+  WalletMovement movement;
   switch (AppController::gamePlayMode) {
     case Mode::MULTI_PLAYER:
-      giveStartingAmounts(Turn::PLAYER_1, Mode::MULTI_PLAYER);
-      giveStartingAmounts(Turn::PLAYER_2, Mode::MULTI_PLAYER);
+      giveStartingAmounts(movement, Turn::PLAYER_1, Mode::MULTI_PLAYER);
+      giveStartingAmounts(movement, Turn::PLAYER_2, Mode::MULTI_PLAYER);
+      movement.store();
       ShopBtn->setActive(false);
       return;
     case Mode::VsCOMPUTER:
-      giveStartingAmounts(Turn::PLAYER_2, Mode::VsCOMPUTER);
+      giveStartingAmounts(movement, Turn::PLAYER_2, Mode::VsCOMPUTER);
+      movement.store();
       ShopBtn->setActive(true);
       return;
     case Mode::SINGLE_PLAYER:
@@ -158,7 +161,8 @@ void MultiPlayerBetSelectionScript::SetValueBeforeLoadGamePlayScreen() {
   AppController::CurrentGoalValue = CurrentGoalsValue;
   AppController::CurrentPrizeValue = 0;
   if (AppController::gamePlayMode == Mode::VsCOMPUTER) {
-    AppController::CurrentPrizeValue = kComputerPrizeBets * slectedPointValue;
+    AppController::CurrentPrizeValue =
+        rules::saturatingMultiply(kComputerPrizeBets, slectedPointValue);
     AppController::CurrentPrizePowerValue2 = 0;
   }
   uI_ControllerScipt->ButtonClickFun();

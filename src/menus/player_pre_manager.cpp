@@ -14,13 +14,13 @@ constexpr std::string_view kPlayerNameSingleModeKey = "PlayerNameSingleMode";
 
 engine::SettingsStore& store() { return engine::Runtime::current().settings(); }
 
-std::string tagged(std::string_view prefix, std::string_view tag) {
+}  // namespace
+
+std::string twoPlayerWalletKey(std::string_view prefix, std::string_view stPlayerName) {
   std::string key(prefix);
-  key += tag;
+  key += stPlayerName;
   return key;
 }
-
-}  // namespace
 
 int PlayerPreManager::GetChipsValue_SignleMode() {
   return store().getInt(ChipsValueKey_SignleMode, kStartChipsSingle);
@@ -39,21 +39,22 @@ void PlayerPreManager::SetPowerChipsUSeValue_SPMode(int powerChips) {
 }
 
 int PlayerPreManager::GetChipsValue_MultiPlayerMode(std::string_view stPlayerName) {
-  return store().getInt(tagged(ChipsValueKey_MultiPlayer, stPlayerName), kStartChipsTwoPlayer);
+  return store().getInt(twoPlayerWalletKey(ChipsValueKey_MultiPlayer, stPlayerName),
+                        kStartChipsTwoPlayer);
 }
 
 void PlayerPreManager::SetChipsValue_MultiPlayerMode(std::string_view stPlayerName,
                                                      int ChipsValue) {
-  store().setInt(tagged(ChipsValueKey_MultiPlayer, stPlayerName), ChipsValue);
+  store().setInt(twoPlayerWalletKey(ChipsValueKey_MultiPlayer, stPlayerName), ChipsValue);
 }
 
 int PlayerPreManager::GetPowerChipsUSeValue_MPMode(std::string_view stPlayerName) {
-  return store().getInt(tagged(PowerChipsValueKey_MultiPlayer, stPlayerName),
+  return store().getInt(twoPlayerWalletKey(PowerChipsValueKey_MultiPlayer, stPlayerName),
                         kStartPowerChipsTwoPlayer);
 }
 
 void PlayerPreManager::SetPowerChipsUSeValue_MPMode(std::string_view stPlayerName, int powerChips) {
-  store().setInt(tagged(PowerChipsValueKey_MultiPlayer, stPlayerName), powerChips);
+  store().setInt(twoPlayerWalletKey(PowerChipsValueKey_MultiPlayer, stPlayerName), powerChips);
 }
 
 void PlayerPreManager::SetPlayerNameSingleMode(std::string_view st) {

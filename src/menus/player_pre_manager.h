@@ -33,3 +33,6 @@ class PlayerPreManager {
 
   PlayerPreManager() = delete;
 };
+
+// The stored key of one side of the two-player wallet: the prefix directly followed by the tag.
+std::string twoPlayerWalletKey(std::string_view prefix, std::string_view stPlayerName);

@@ -2,6 +2,7 @@
 // turn glow, the pop-up alert and the match's sound effects.
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/runtime.h"
@@ -9,6 +10,7 @@
 #include "menus/player_pre_manager.h"
 #include "menus/player_tag.h"
 #include "menus/ui_controller.h"
+#include "menus/wallet_movement.h"
 
 namespace {
 
@@ -25,20 +27,25 @@ constexpr const char* kGoalSeparator = "/";
 // A two-player winner takes both stakes back; the loser only pays one.
 constexpr int kWinnerStakes = 2;
 
-// Each balance change reads the store, then writes the sum, so no stale copy is ever written.
-void addSinglePlayerChips(int change) {
-  PlayerPreManager::SetChipsValue_SignleMode(PlayerPreManager::GetChipsValue_SignleMode() + change);
+// Whatever a match pays, it pays as one movement: a prize's chips and power chips, or both sides
+// of a two-player bet, reach the store together.
+void payMatchPrize() {
+  WalletMovement()
+      .singlePlayerChips(AppController::CurrentPrizeValue)
+      .singlePlayerPowerChips(AppController::CurrentPrizePowerValue2)
+      .store();
 }
 
-void addSinglePlayerPowerChips(int change) {
-  PlayerPreManager::SetPowerChipsUSeValue_SPMode(PlayerPreManager::GetPowerChipsUSeValue_SPMode() +
-                                                 change);
+void chargeStake() {
+  WalletMovement().singlePlayerChips(-std::int64_t{AppController::CurrrtBetValue}).store();
 }
 
-void addTwoPlayerChips(Turn player, int change) {
-  std::string tag = playerTag(player, AppController::gamePlayMode);
-  PlayerPreManager::SetChipsValue_MultiPlayerMode(
-      tag, PlayerPreManager::GetChipsValue_MultiPlayerMode(tag) + change);
+void settleBetBetween(Turn winner, Turn loser) {
+  const std::int64_t stake = AppController::CurrrtBetValue;
+  WalletMovement()
+      .twoPlayerChips(playerTag(winner, AppController::gamePlayMode), kWinnerStakes * stake)
+      .twoPlayerChips(playerTag(loser, AppController::gamePlayMode), -stake)
+      .store();
 }
 
 void show(engine::TextLabel& label, int number) { label.text = std::to_string(number); }
@@ -92,13 +99,12 @@ void UI_Controller::GameOverDialoge_SinglePlayer(bool IsWinnerFound, int pr_Tota
     TrophyImage->picture = WinnerTophySprite;
     WinTrophyImages->picture = YouWinnerSprite;
     playClip(GameOverSoundclip);
-    addSinglePlayerChips(AppController::CurrentPrizeValue);
-    addSinglePlayerPowerChips(AppController::CurrentPrizePowerValue2);
+    payMatchPrize();
   } else {
     TrophyImage->picture = LossTrophySprite;
     WinTrophyImages->picture = YouLossSprite;
     playClip(GameFaildSoundclip);
-    addSinglePlayerChips(-AppController::CurrrtBetValue);
+    chargeStake();
   }
   PlayerNametext->text =
       player_names::typedOr(AppController::P1InputNameSt, player_names::kPlayer1);
@@ -126,23 +132,20 @@ void UI_Controller::GameOverDialoge_Multiplayer(bool IsSinglePalyerAchivedGoal_W
 }
 
 void UI_Controller::settleTwoPlayerWallet(bool IsPlayer1Winner) {
-  int stake = AppController::CurrrtBetValue;
   switch (AppController::gamePlayMode) {
     case Mode::MULTI_PLAYER: {
       WinTropyImagesMM->picture = IsPlayer1Winner ? PlayerOneWonSprite : PlayerTwoWonSprite;
       Turn winner = IsPlayer1Winner ? Turn::PLAYER_1 : Turn::PLAYER_2;
       Turn loser = IsPlayer1Winner ? Turn::PLAYER_2 : Turn::PLAYER_1;
-      addTwoPlayerChips(winner, kWinnerStakes * stake);
-      addTwoPlayerChips(loser, -stake);
+      settleBetBetween(winner, loser);
       return;
     }
     case Mode::VsCOMPUTER:
       WinTropyImagesMM->picture = IsPlayer1Winner ? YouWinnerSprite : YouLossSprite;
       if (IsPlayer1Winner) {
-        addSinglePlayerChips(AppController::CurrentPrizeValue);
-        addSinglePlayerPowerChips(AppController::CurrentPrizePowerValue2);
+        payMatchPrize();
       } else {
-        addSinglePlayerChips(-stake);
+        chargeStake();
       }
       return;
     case Mode::SINGLE_PLAYER:
@@ -187,7 +190,7 @@ void UI_Controller::SetVsComputerInputNameActive() {
 // up the match is already settled, so a surrender then would charge a finished match twice.
 void UI_Controller::SurrenderGame() {
   if (GameOverDialoge_SP->activeSelf() || GameOverDialoge_MP->activeSelf()) return;
-  addSinglePlayerChips(-AppController::CurrrtBetValue);
+  chargeStake();
   ButtonClickFun();
   runtime().loadScene(kMainMenuScene);
 }

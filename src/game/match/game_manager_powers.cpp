@@ -8,6 +8,7 @@
 #include "game/match/scene_parts.h"
 #include "menus/player_pre_manager.h"
 #include "menus/player_tag.h"
+#include "menus/wallet_movement.h"
 
 using match::powerDiceOn;
 using match::twoPlayerMode;
@@ -33,13 +34,15 @@ int powerChipsOf(Turn player) {
       playerTag(player, AppController::gamePlayMode));
 }
 
-void storePowerChips(Turn player, int powerChips) {
+void chargePowerDie(Turn player) {
+  constexpr int kPowerDiePrice = 1;
+  WalletMovement movement;
   if (paysFromSinglePlayerWallet(player)) {
-    PlayerPreManager::SetPowerChipsUSeValue_SPMode(powerChips);
+    movement.singlePlayerPowerChips(-kPowerDiePrice);
   } else {
-    PlayerPreManager::SetPowerChipsUSeValue_MPMode(playerTag(player, AppController::gamePlayMode),
-                                                   powerChips);
+    movement.twoPlayerPowerChips(playerTag(player, AppController::gamePlayMode), -kPowerDiePrice);
   }
+  movement.store();
 }
 
 std::string counterText(Turn player) {
@@ -96,9 +99,8 @@ void GameManager::showPowerButtonsAfterFarkleReset() {
 
 // Nothing checks the balance: a pressable power is paid even into the red.
 void GameManager::spendPowerChip(Turn player, engine::SceneObject& counter) {
-  const int left = powerChipsOf(player) - 1;
-  storePowerChips(player, left);
-  match::setText(counter, std::to_string(left));
+  chargePowerDie(player);
+  match::setText(counter, std::to_string(powerChipsOf(player)));
 }
 
 void GameManager::Player1_USePowerDice_SetPrefsValue() {

@@ -1,5 +1,6 @@
 // The round score sheet: the turn's rows added up live into the mover's round field and grand
 // total, the farkle marks, the doubling of a round, and each row's own total.
+#include <cstdint>
 #include <numeric>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "game/match/farkle_dust_bin_controller.h"
 #include "game/match/game_manager.h"
 #include "game/match/play_mode.h"
+#include "game/rules/saturating.h"
 
 namespace {
 
@@ -17,12 +19,15 @@ constexpr std::size_t kRowTotalText = 0;
 // From its third "FARKLE" mark of the match on, the computer is ready to cancel a farkle.
 constexpr int kComputerFarklesBeforeFarkleMinus = 2;
 constexpr const char* kFarkleMark = "FARKLE";
+// The double-score power die doubles the round's score.
+constexpr int kDoubleScoreFactor = 2;
 constexpr engine::Color kScoreColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kMarkColor{0.0f, 1.0f, 1.0f, 1.0f};
 
+// A handful of ints cannot overflow 64 bits, so the exact sum saturates once.
 template <class Scores>
 int sumOf(const Scores& scores) {
-  return std::accumulate(scores.begin(), scores.end(), 0);
+  return rules::saturated(std::accumulate(scores.begin(), scores.end(), std::int64_t{0}));
 }
 
 void showOnField(engine::SceneObject* field, const std::string& text, engine::Color color) {
@@ -156,7 +161,7 @@ void GameManager::doubleRound(const SheetColumn& column) {
   if (roundCounter >= kRoundCount) return;
   const auto r = static_cast<std::size_t>(roundCounter);
   if (IsDoubleScorePowerFound) {
-    column.working[r] *= 2;
+    column.working[r] = rules::saturatingMultiply(column.working[r], kDoubleScoreFactor);
     IsDoubleScorePowerFound = false;
   }
   column.fields[r]->child(kRoundScoreLabel)->get<engine::TextLabel>()->text =
