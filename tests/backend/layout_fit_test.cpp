@@ -19,11 +19,11 @@
 #include "app/script/script_runner.h"
 #include "backend/sdl/advert_overlay.h"
 #include "backend/sdl/fonts.h"
-#include "backend/sdl/text_lines.h"
-#include "backend/sdl/ui_layout.h"
-#include "backend/sdl/world_view.h"
 #include "engine/log.h"
 #include "engine/memory_settings_store.h"
+#include "engine/render/text_lines.h"
+#include "engine/render/ui_layout.h"
+#include "engine/render/world_view.h"
 #include "engine/runtime.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/button.h"
@@ -96,7 +96,7 @@ struct Box {
   float bottom = 0;
 };
 
-Box boxOf(const ScreenRect& rect) {
+Box boxOf(const engine::ScreenRect& rect) {
   return {rect.x, rect.y, rect.x + rect.width, rect.y + rect.height};
 }
 
@@ -170,10 +170,10 @@ class InkMeter {
 
 // The label's ink where the renderer puts it: the lines stacked from the middle of the
 // rectangle, each aligned in it, each run after the one before, all grown by the label's scale.
-float widestLine(InkMeter& meter, const engine::TextLabel& label, const UiElement& at,
-                 const std::vector<TextLine>& lines, int pixels) {
+float widestLine(InkMeter& meter, const engine::TextLabel& label, const engine::UiElement& at,
+                 const std::vector<engine::TextLine>& lines, int pixels) {
   float widest = 0;
-  for (const TextLine& line : lines) {
+  for (const engine::TextLine& line : lines) {
     float width = 0;
     for (const engine::TextRun& run : line) {
       width += meter.rendered(run.text, label.bold, pixels).width * at.scale.x;
@@ -184,26 +184,27 @@ float widestLine(InkMeter& meter, const engine::TextLabel& label, const UiElemen
 }
 
 // A label that shrinks to fit is drawn at the size its widest line calls for.
-int drawnPixels(InkMeter& meter, const engine::TextLabel& label, const UiElement& at,
-                const std::vector<TextLine>& lines) {
+int drawnPixels(InkMeter& meter, const engine::TextLabel& label, const engine::UiElement& at,
+                const std::vector<engine::TextLine>& lines) {
   int pixels = static_cast<int>(std::lround(label.fontSize * at.canvasPixels));
   if (!label.shrinkToFit) return pixels;
   float fitted = label.fittedFontSize(widestLine(meter, label, at, lines, pixels), at.rect.width);
   return std::min(pixels, static_cast<int>(std::floor(fitted * at.canvasPixels)));
 }
 
-std::optional<Box> inkOf(InkMeter& meter, const engine::TextLabel& label, const UiElement& at) {
-  std::vector<TextLine> lines = splitLines(label.runs());
+std::optional<Box> inkOf(InkMeter& meter, const engine::TextLabel& label,
+                         const engine::UiElement& at) {
+  std::vector<engine::TextLine> lines = engine::splitLines(label.runs());
   int pixels = drawnPixels(meter, label, at, lines);
   float lineHeight = meter.lineHeight(label.bold, pixels) * at.scale.y;
   float y = at.rect.y + (at.rect.height - lineHeight * float(lines.size())) / 2;
   std::optional<Box> ink;
-  for (const TextLine& line : lines) {
+  for (const engine::TextLine& line : lines) {
     float width = 0;
     for (const engine::TextRun& run : line) {
       width += meter.rendered(run.text, label.bold, pixels).width * at.scale.x;
     }
-    float x = std::round(lineStart(label.align, at.rect, width));
+    float x = std::round(engine::lineStart(label.align, at.rect, width));
     for (const engine::TextRun& run : line) {
       const Rendered& piece = meter.rendered(run.text, label.bold, pixels);
       if (piece.ink) {
@@ -265,7 +266,7 @@ bool isAncestor(const engine::SceneObject* ancestor, const engine::SceneObject* 
   return false;
 }
 
-void addText(InkMeter& meter, Shown& shown, const UiElement& at, Box frame) {
+void addText(InkMeter& meter, Shown& shown, const engine::UiElement& at, Box frame) {
   const auto* label = at.object->get<engine::TextLabel>();
   if (label == nullptr || !label->enabled() || label->text.empty()) return;
   if (std::optional<Box> ink = inkOf(meter, *label, at)) {
@@ -279,10 +280,10 @@ void addPicture(Shown& shown, const engine::Picture& picture, Box box, float alp
 
 // A world label centres on its object's position, on the sprite of the object or of its nearest
 // parent with one.
-Box spriteUnder(const engine::SceneObject& object, const WorldView& view) {
+Box spriteUnder(const engine::SceneObject& object, const engine::WorldView& view) {
   for (const engine::SceneObject* node = &object; node != nullptr; node = node->parent()) {
     if (const auto* sprite = node->get<engine::SpriteRenderer>()) {
-      ScreenPoint centre = view.toScreen(node->position());
+      engine::ScreenPoint centre = view.toScreen(node->position());
       engine::Vec3 scale = node->lossyScale();
       float width = sprite->size.x * std::abs(scale.x) * view.pixelsPerUnit;
       float height = sprite->size.y * std::abs(scale.y) * view.pixelsPerUnit;
@@ -294,35 +295,35 @@ Box spriteUnder(const engine::SceneObject& object, const WorldView& view) {
 }
 
 void addWorld(InkMeter& meter, const engine::Runtime& runtime, Shown& shown) {
-  std::optional<WorldView> view = worldView(runtime);
+  std::optional<engine::WorldView> view = engine::worldView(runtime);
   if (!view) return;
-  float canvasPixels = firstCanvasPixels(runtime);
-  for (const WorldItem& item : worldInDrawOrder(runtime)) {
+  float canvasPixels = engine::firstCanvasPixels(runtime);
+  for (const engine::WorldItem& item : engine::worldInDrawOrder(runtime)) {
     const engine::SceneObject& object = *item.object;
     Box sprite = spriteUnder(object, *view);
-    if (item.kind == WorldItem::Kind::Sprite) {
+    if (item.kind == engine::WorldItem::Kind::Sprite) {
       const auto* drawn = object.get<engine::SpriteRenderer>();
       addPicture(shown, drawn->picture, sprite, drawn->color.a);
-    } else if (item.kind == WorldItem::Kind::Label) {
+    } else if (item.kind == engine::WorldItem::Kind::Label) {
       // An empty box at the object's position, as the renderer places a world label.
       engine::Vec3 scale = object.lossyScale();
-      ScreenPoint at = view->toScreen(object.position());
-      UiElement point{&object.get<engine::TextLabel>()->object(),
-                      {at.x, at.y, 0, 0},
-                      canvasPixels,
-                      {std::abs(scale.x), std::abs(scale.y)}};
+      engine::ScreenPoint at = view->toScreen(object.position());
+      engine::UiElement point{&object.get<engine::TextLabel>()->object(),
+                              {at.x, at.y, 0, 0},
+                              canvasPixels,
+                              {std::abs(scale.x), std::abs(scale.y)}};
       addText(meter, shown, point, sprite);
     }
   }
 }
 
-bool coversScreen(const ScreenRect& rect, const engine::Screen& screen) {
+bool coversScreen(const engine::ScreenRect& rect, const engine::Screen& screen) {
   return rect.x <= 0 && rect.y <= 0 && rect.width >= float(screen.width) &&
          rect.height >= float(screen.height);
 }
 
 void addUi(InkMeter& meter, const engine::Runtime& runtime, Shown& shown) {
-  for (const UiElement& element : layoutUi(runtime)) {
+  for (const engine::UiElement& element : engine::layoutUi(runtime)) {
     const auto* image = element.object->get<engine::Image>();
     bool pictured = image != nullptr && image->enabled();
     if (pictured) addPicture(shown, image->picture, boxOf(element.rect), image->color.a);

@@ -6,18 +6,18 @@
 
 #include "app/script/game_setup.h"
 #include "backend/ppm_image.h"
-#include "backend/sdl/screen_space.h"
-#include "backend/sdl/ui_layout.h"
-#include "backend/sdl/world_view.h"
 #include "engine/camera.h"
 #include "engine/memory_settings_store.h"
+#include "engine/render/screen_space.h"
+#include "engine/render/ui_layout.h"
+#include "engine/render/world_view.h"
 #include "engine/runtime.h"
 #include "engine/sprite_renderer.h"
 
 namespace xvfb {
 
-using desktop::ScreenPoint;
-using desktop::ScreenRect;
+using engine::ScreenPoint;
+using engine::ScreenRect;
 
 // A scene built here at the window's size, and played the same way as the window's, to learn
 // where its pieces are on the screen.
@@ -39,20 +39,20 @@ struct Replica {
     for (double t = 0; t < seconds; t += engine::Clock::kFrameSeconds) runtime.frame();
   }
 
-  ScreenPoint onScreen(const engine::SceneObject& object) const {
-    return desktop::worldView(runtime)->toScreen(object.position());
+  engine::ScreenPoint onScreen(const engine::SceneObject& object) const {
+    return engine::worldView(runtime)->toScreen(object.position());
   }
 
-  ScreenRect box(const engine::SceneObject& object) const {
+  engine::ScreenRect box(const engine::SceneObject& object) const {
     engine::Vec2 size = object.get<engine::SpriteRenderer>()->size;
-    ScreenPoint centre = onScreen(object);
-    float pixels = desktop::worldView(runtime)->pixelsPerUnit;
+    engine::ScreenPoint centre = onScreen(object);
+    float pixels = engine::worldView(runtime)->pixelsPerUnit;
     return {centre.x - size.x * pixels / 2, centre.y - size.y * pixels / 2, size.x * pixels,
             size.y * pixels};
   }
 
-  ScreenRect uiRect(const engine::SceneObject& object) const {
-    for (const desktop::UiElement& element : desktop::layoutUi(runtime)) {
+  engine::ScreenRect uiRect(const engine::SceneObject& object) const {
+    for (const engine::UiElement& element : engine::layoutUi(runtime)) {
       if (element.object == &object) return element.rect;
     }
     return {};
@@ -67,7 +67,7 @@ struct Replica {
   }
 };
 
-inline ScreenPoint centreOf(const ScreenRect& rect) {
+inline engine::ScreenPoint centreOf(const engine::ScreenRect& rect) {
   return {rect.x + rect.width / 2, rect.y + rect.height / 2};
 }
 

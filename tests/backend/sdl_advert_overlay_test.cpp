@@ -12,8 +12,8 @@
 #include "backend/sdl/screenshot.h"
 #include "backend/sdl/text_editing.h"
 #include "backend/sdl_events.h"
-#include "backend/sdl_fixtures.h"
 #include "backend/sdl_pixels.h"
+#include "engine/small_screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_input.h"
 
@@ -21,16 +21,16 @@ namespace desktop {
 namespace {
 
 using ads::sdk::FullScreenKind;
-using fixtures::SmallScreen;
+using engine::fixtures::SmallScreen;
 using pixels::Rgba;
 
 constexpr double kShowDelay = 0.2;
 // The small screen's centre, and a point inside the close button's disc beside
 // its letter.
-constexpr ScreenPoint kCentre{100, 200};
-constexpr ScreenPoint kCloseButton{179, 15};
+constexpr engine::ScreenPoint kCentre{100, 200};
+constexpr engine::ScreenPoint kCloseButton{179, 15};
 // Inside the banner, the bottom 8% of the screen.
-constexpr ScreenPoint kBanner{100, 390};
+constexpr engine::ScreenPoint kBanner{100, 390};
 constexpr int kTolerance = 8;
 
 bool near(Rgba pixel, engine::Color color) {
@@ -81,13 +81,13 @@ class SdlAdvertOverlay : public testing::Test {
     frames(1);
   }
 
-  void click(ScreenPoint at) {
+  void click(engine::ScreenPoint at) {
     pointer.down(at);
     pointer.up(at);
     frames(1);
   }
 
-  Rgba pixelAt(ScreenPoint at) {
+  Rgba pixelAt(engine::ScreenPoint at) {
     std::string error;
     SurfacePtr surface = renderToSurface(screen.runtime, error);
     EXPECT_NE(surface, nullptr) << error;
@@ -97,7 +97,7 @@ class SdlAdvertOverlay : public testing::Test {
 
   SmallScreen screen;
   AdServiceScript* service = nullptr;
-  UiFocus focus;
+  engine::UiFocus focus;
   PointerInput pointer{screen.runtime, focus};
   KeyboardInput keyboard{screen.runtime, focus};
   int gameClicks = 0;

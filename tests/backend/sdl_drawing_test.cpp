@@ -3,9 +3,9 @@
 #include <string>
 
 #include "backend/sdl/screenshot.h"
-#include "backend/sdl_fixtures.h"
 #include "backend/sdl_pixels.h"
 #include "engine/particle_effect.h"
+#include "engine/small_screen.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -16,8 +16,8 @@
 namespace desktop {
 namespace {
 
-using fixtures::SmallScreen;
-using fixtures::solidPicture;
+using engine::fixtures::SmallScreen;
+using engine::fixtures::solidPicture;
 using pixels::columnsWith;
 using pixels::countIn;
 using pixels::darkish;
@@ -36,7 +36,7 @@ bool near(Rgba p, Rgba expected, int tolerance = 3) {
 }
 
 struct Drawn : SmallScreen {
-  UiFocus focus;
+  engine::UiFocus focus;
 
   SurfacePtr render() {
     std::string error;

@@ -9,7 +9,7 @@
 // SDL events as the window would deliver them, fed straight to the desktop's input.
 namespace desktop::events {
 
-inline SDL_Event mouseButton(Uint32 type, ScreenPoint at) {
+inline SDL_Event mouseButton(Uint32 type, engine::ScreenPoint at) {
   SDL_Event event{};
   event.type = type;
   event.button.button = SDL_BUTTON_LEFT;
@@ -18,7 +18,7 @@ inline SDL_Event mouseButton(Uint32 type, ScreenPoint at) {
   return event;
 }
 
-inline SDL_Event mouseMotion(ScreenPoint at) {
+inline SDL_Event mouseMotion(engine::ScreenPoint at) {
   SDL_Event event{};
   event.type = SDL_MOUSEMOTION;
   event.motion.x = static_cast<Sint32>(at.x);
@@ -58,16 +58,16 @@ inline SDL_Event windowLeft() {
   return event;
 }
 
-inline void moveTo(DesktopInput& input, ScreenPoint at) { input.handle(mouseMotion(at)); }
-inline void pressAt(DesktopInput& input, ScreenPoint at) {
+inline void moveTo(DesktopInput& input, engine::ScreenPoint at) { input.handle(mouseMotion(at)); }
+inline void pressAt(DesktopInput& input, engine::ScreenPoint at) {
   input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, at));
 }
-inline void releaseAt(DesktopInput& input, ScreenPoint at) {
+inline void releaseAt(DesktopInput& input, engine::ScreenPoint at) {
   input.handle(mouseButton(SDL_MOUSEBUTTONUP, at));
 }
 
 // The mouse moved there, pressed and let go.
-inline void clickAt(DesktopInput& input, ScreenPoint at) {
+inline void clickAt(DesktopInput& input, engine::ScreenPoint at) {
   moveTo(input, at);
   pressAt(input, at);
   releaseAt(input, at);

@@ -5,8 +5,8 @@
 
 #include "backend/sdl/desktop_input.h"
 #include "backend/sdl_events.h"
-#include "backend/sdl_fixtures.h"
 #include "engine/collider.h"
+#include "engine/small_screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -15,9 +15,9 @@
 namespace desktop {
 namespace {
 
+using engine::fixtures::SmallScreen;
 using events::clickAt;
 using events::press;
-using fixtures::SmallScreen;
 
 // Stands for a component the keyboard finds by its class name: counts the releases it gets.
 class NamedReceiver : public engine::Component {

@@ -2,8 +2,8 @@
 
 #include "backend/sdl/desktop_input.h"
 #include "backend/sdl_events.h"
-#include "backend/sdl_fixtures.h"
 #include "engine/collider.h"
+#include "engine/small_screen.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -12,11 +12,11 @@
 namespace desktop {
 namespace {
 
+using engine::fixtures::SmallScreen;
 using events::clickAt;
 using events::moveTo;
 using events::pressAt;
 using events::releaseAt;
-using fixtures::SmallScreen;
 
 // Counts the pointer releases its object receives.
 class ReleaseCounter : public engine::Component {
@@ -26,7 +26,7 @@ class ReleaseCounter : public engine::Component {
   int releases = 0;
 };
 
-ScreenPoint pixelOf(engine::Vec2 world) {
+engine::ScreenPoint pixelOf(engine::Vec2 world) {
   return {SmallScreen::kWidth / 2.0f + world.x * SmallScreen::kPixelsPerUnit,
           SmallScreen::kHeight / 2.0f - world.y * SmallScreen::kPixelsPerUnit};
 }
@@ -61,8 +61,8 @@ struct CountingButton {
 };
 
 // The small screen's canvas is 100 x 200 units at two pixels each; its centre is (100, 200).
-constexpr ScreenPoint kCentre{100, 200};
-constexpr ScreenPoint kBelowCentre{100, 300};
+constexpr engine::ScreenPoint kCentre{100, 200};
+constexpr engine::ScreenPoint kBelowCentre{100, 300};
 
 struct HitCase {
   const char* name;
@@ -138,8 +138,8 @@ TEST(SdlPointer, AClickNeedsThePressAndTheReleaseOnTheSameButton) {
   Pieces table = worldPiece(screen, "Table", {0, 0, 0}, {10, 10});
   CountingButton left(screen, screen.canvas, "Left", {20, 20}, {-30, 0});
   CountingButton right(screen, screen.canvas, "Right", {20, 20}, {30, 0});
-  constexpr ScreenPoint kLeft{40, 200};
-  constexpr ScreenPoint kRight{160, 200};
+  constexpr engine::ScreenPoint kLeft{40, 200};
+  constexpr engine::ScreenPoint kRight{160, 200};
 
   pressAt(input, kLeft);
   releaseAt(input, kRight);

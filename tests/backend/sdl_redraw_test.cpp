@@ -9,9 +9,9 @@
 #include "ads/attach_ad_service.h"
 #include "ads/sdk/ad_network_driver.h"
 #include "backend/sdl/redraw_tracker.h"
-#include "backend/sdl_fixtures.h"
 #include "engine/camera.h"
 #include "engine/particle_effect.h"
+#include "engine/small_screen.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -22,8 +22,8 @@
 namespace desktop {
 namespace {
 
-using fixtures::SmallScreen;
-using fixtures::solidPicture;
+using engine::fixtures::SmallScreen;
+using engine::fixtures::solidPicture;
 
 // A sprite and a burst in the world; a picture, a label, a button, a slider and a text input on
 // the canvas; the tracker asked after every frame, as the window's frame loop asks it.
@@ -37,7 +37,7 @@ struct Drawn : SmallScreen {
   engine::Button& button = uiObject(canvas, "Bank", {20, 20}, {0, -60}).add<engine::Button>();
   engine::Slider& slider = uiObject(canvas, "Stake", {60, 10}, {0, 60}).add<engine::Slider>();
   engine::TextInput& name = uiObject(canvas, "Name", {60, 20}, {0, 80}).add<engine::TextInput>();
-  UiFocus focus;
+  engine::UiFocus focus;
   RedrawTracker tracker;
 
   Drawn() {

@@ -8,8 +8,8 @@
 
 #include "backend/sdl/desktop.h"
 #include "backend/sdl/screenshot.h"
-#include "backend/sdl_fixtures.h"
 #include "backend/sdl_pixels.h"
+#include "engine/small_screen.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -18,8 +18,8 @@
 namespace desktop {
 namespace {
 
-using fixtures::SmallScreen;
-using fixtures::solidPicture;
+using engine::fixtures::SmallScreen;
+using engine::fixtures::solidPicture;
 
 using pixels::countIn;
 using pixels::pixelAt;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "backend/sdl/sdl_text_measurer.h"
-#include "backend/sdl/text_lines.h"
 #include "engine/log.h"
+#include "engine/render/text_lines.h"
 
 namespace desktop {
 namespace {
@@ -11,15 +11,15 @@ constexpr engine::Color kRed{1, 0, 0, 1};
 constexpr engine::Color kBlue{0, 0, 1, 1};
 
 TEST(SdlTextLines, CutsRunsAtNewlinesKeepingTheirColours) {
-  std::vector<TextLine> lines = splitLines({{"Score\n12", kRed}, {" pts", kBlue}});
-  std::vector<TextLine> expected{{{"Score", kRed}}, {{"12", kRed}, {" pts", kBlue}}};
+  std::vector<engine::TextLine> lines = engine::splitLines({{"Score\n12", kRed}, {" pts", kBlue}});
+  std::vector<engine::TextLine> expected{{{"Score", kRed}}, {{"12", kRed}, {" pts", kBlue}}};
   EXPECT_EQ(lines, expected);
 }
 
 TEST(SdlTextLines, KeepsEmptyLines) {
-  EXPECT_EQ(splitLines({{"a\n\nb\n", kRed}}),
-            (std::vector<TextLine>{{{"a", kRed}}, {}, {{"b", kRed}}, {}}));
-  EXPECT_EQ(splitLines({}), std::vector<TextLine>(1));
+  EXPECT_EQ(engine::splitLines({{"a\n\nb\n", kRed}}),
+            (std::vector<engine::TextLine>{{{"a", kRed}}, {}, {{"b", kRed}}, {}}));
+  EXPECT_EQ(engine::splitLines({}), std::vector<engine::TextLine>(1));
 }
 
 TEST(SdlTextMeasurer, MeasuresWithTheDrawnFontInProportionToTheSize) {

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "backend/ppm_image.h"
-#include "backend/sdl/screen_space.h"
 #include "backend/sdl/screenshot.h"
+#include "engine/render/screen_space.h"
 #include "engine/runtime.h"
 
 namespace xvfb {
 
-using desktop::ScreenRect;
+using engine::ScreenRect;
 
 // Summed over the three channels.
 inline constexpr int kColourTolerance = 24;
@@ -30,7 +30,7 @@ inline bool sameColour(ppm::Rgb a, ppm::Rgb b) {
 
 // Visits the pixels of the box that lie in the image, shrunk by the inset on each side.
 template <class Visit>
-void forEachPixel(const ppm::Image& image, const ScreenRect& rect, int inset, Visit visit) {
+void forEachPixel(const ppm::Image& image, const engine::ScreenRect& rect, int inset, Visit visit) {
   int top = std::max(0, int(rect.y) + inset);
   int bottom = std::min(image.height, int(rect.y + rect.height) - inset);
   int left = std::max(0, int(rect.x) + inset);
@@ -41,7 +41,7 @@ void forEachPixel(const ppm::Image& image, const ScreenRect& rect, int inset, Vi
 }
 
 template <class Test>
-double shareOf(const ppm::Image& image, const ScreenRect& rect, Test test) {
+double shareOf(const ppm::Image& image, const engine::ScreenRect& rect, Test test) {
   int passed = 0;
   int all = 0;
   forEachPixel(image, rect, 0, [&](int x, int y) {
@@ -52,15 +52,16 @@ double shareOf(const ppm::Image& image, const ScreenRect& rect, Test test) {
 }
 
 // Something other than the bare background is drawn over most of the box.
-inline bool drawnOver(const ppm::Image& image, const ScreenRect& rect, ppm::Rgb background) {
+inline bool drawnOver(const ppm::Image& image, const engine::ScreenRect& rect,
+                      ppm::Rgb background) {
   return shareOf(image, rect, [&](ppm::Rgb p) { return !sameColour(p, background); }) > kMostly;
 }
 
-inline bool bare(const ppm::Image& image, const ScreenRect& rect, ppm::Rgb background) {
+inline bool bare(const ppm::Image& image, const engine::ScreenRect& rect, ppm::Rgb background) {
   return shareOf(image, rect, [&](ppm::Rgb p) { return sameColour(p, background); }) > kMostly;
 }
 
-inline ppm::Rgb meanOf(const ppm::Image& image, const ScreenRect& rect) {
+inline ppm::Rgb meanOf(const ppm::Image& image, const engine::ScreenRect& rect) {
   long sums[3] = {0, 0, 0};
   long count = 0;
   forEachPixel(image, rect, 0, [&](int x, int y) {
@@ -75,7 +76,7 @@ inline ppm::Rgb meanOf(const ppm::Image& image, const ScreenRect& rect) {
 }
 
 // The share of the box's pixels (inside its rim) that look alike in both images.
-inline double likeness(const ppm::Image& a, const ppm::Image& b, const ScreenRect& rect) {
+inline double likeness(const ppm::Image& a, const ppm::Image& b, const engine::ScreenRect& rect) {
   int alike = 0;
   int all = 0;
   forEachPixel(a, rect, kRim, [&](int x, int y) {

@@ -21,8 +21,8 @@
 
 #include "backend/child_process.h"
 #include "backend/ppm_image.h"
-#include "backend/sdl/screen_space.h"
 #include "engine/log.h"
+#include "engine/render/screen_space.h"
 #include "engine/sqlite_settings_store.h"
 
 namespace xvfb {
@@ -30,7 +30,7 @@ namespace xvfb {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using child_process::Child;
-using desktop::ScreenPoint;
+using engine::ScreenPoint;
 
 inline constexpr int kWidth = 540;
 inline constexpr int kHeight = 960;
@@ -162,7 +162,7 @@ struct Session : ::testing::Test {
     ASSERT_FALSE(game->exited()) << "the game ended with status " << *game->exited();
   }
 
-  void click(ScreenPoint at) {
+  void click(engine::ScreenPoint at) {
     auto x = std::to_string(std::lround(at.x));
     auto y = std::to_string(std::lround(at.y));
     ASSERT_EQ(child_process::run({"xdotool", "mousemove", "--window", window, x, y, "click", "1"},

@@ -30,7 +30,7 @@ constexpr std::uint64_t kSeed = 2;
 Replica replicaOf(const char* scene) { return Replica(scene, kWidth, kHeight, kSeed); }
 
 // A die that scores shows tinted green.
-bool scoringDie(const ppm::Image& image, const ScreenRect& rect) {
+bool scoringDie(const ppm::Image& image, const engine::ScreenRect& rect) {
   return shareOf(image, rect, [](ppm::Rgb p) { return p.g > 180 && p.r < 100 && p.b < 100; }) >
          kMostly;
 }
@@ -68,7 +68,7 @@ struct Match {
   engine::SceneObject& firstSlot = *manager.BoardLevelObjArr[0]->child(0);
   engine::SceneObject& sheet = *manager.P1_ShowRoundFieldTextDataArryObj[0]->parent();
 
-  ppm::Rgb tableUnder(const ScreenRect& box) const { return meanOf(bareTable, box); }
+  ppm::Rgb tableUnder(const engine::ScreenRect& box) const { return meanOf(bareTable, box); }
 
   // The same release in the replica, so that it shows what the window should.
   void release(engine::SceneObject& object) {
@@ -84,7 +84,7 @@ struct XvfbWindow : Session {
       Replica scene = replicaOf(step.scene);
       engine::SceneObject* widget = scene.runtime.find(step.widget);
       ASSERT_NE(widget, nullptr) << step.scene << " has no " << step.widget;
-      ScreenRect rect = scene.uiRect(*widget);
+      engine::ScreenRect rect = scene.uiRect(*widget);
       ppm::Rgb expected = meanOf(imageOf(scene.runtime), rect);
       ASSERT_TRUE(shows([&](const ppm::Image& shot) {
         return sameColour(meanOf(shot, rect), expected);
@@ -100,7 +100,7 @@ struct XvfbWindow : Session {
   void typeInto(Replica& scene, engine::SceneObject& input, const char* text) {
     ASSERT_NO_FATAL_FAILURE(type(text));
     ASSERT_NO_FATAL_FAILURE(key("Return"));
-    const ScreenRect rect = scene.uiRect(input);
+    const engine::ScreenRect rect = scene.uiRect(input);
     ppm::Image untyped = imageOf(scene.runtime);
     input.get<engine::TextInput>()->setText(text);
     scene.runtime.frame();
@@ -114,7 +114,7 @@ struct XvfbWindow : Session {
 
   // Every die lands where the scene puts it; answers one that scores.
   void throwTheDice(Match& match, std::size_t& scoring) {
-    ScreenRect cup = match.replica.box(match.cup);
+    engine::ScreenRect cup = match.replica.box(match.cup);
     ppm::Rgb drawn = meanOf(match.bareTable, cup);
     ASSERT_TRUE(shows([&](const ppm::Image& shot) { return sameColour(meanOf(shot, cup), drawn); }))
         << "no cup where the scene puts it";
@@ -124,7 +124,7 @@ struct XvfbWindow : Session {
     ASSERT_TRUE(shows([&](const ppm::Image& shot) {
       found.reset();
       for (std::size_t i = 0; i < match.dice.size(); ++i) {
-        ScreenRect die = match.replica.box(*match.dice[i]);
+        engine::ScreenRect die = match.replica.box(*match.dice[i]);
         if (!drawnOver(shot, die, match.tableUnder(die))) return false;
         if (!found && scoringDie(shot, die)) found = i;
       }
@@ -135,7 +135,7 @@ struct XvfbWindow : Session {
 
   // The die goes to the first slot of the board row, empty until then.
   void tapADie(Match& match, std::size_t die) {
-    ScreenRect slot = match.replica.box(match.firstSlot);
+    engine::ScreenRect slot = match.replica.box(match.firstSlot);
     ppm::Rgb table = match.tableUnder(slot);
     ASSERT_TRUE(shows([&](const ppm::Image& shot) { return bare(shot, slot, table); }))
         << "the board row shows a die before any was tapped";
@@ -146,7 +146,7 @@ struct XvfbWindow : Session {
   }
 
   void checkTheScoreSheet(Match& match) {
-    ScreenRect sheet = match.replica.uiRect(match.sheet);
+    engine::ScreenRect sheet = match.replica.uiRect(match.sheet);
     ASSERT_GT(sheet.width, 0);
     ppm::Rgb expected = meanOf(imageOf(match.replica.runtime), sheet);
     std::optional<ppm::Image> shot = screenshot();
@@ -198,9 +198,9 @@ desktop::AdvertLayout advertsInTheWindow(ads::sdk::FullScreenKind fullScreen) {
 TEST_F(XvfbWindow, DrawsTheAdvertsOverTheGameAndTheirButtonsTakeTheClicks) {
   ASSERT_NO_FATAL_FAILURE(startGame("", kSeed));
   const desktop::AdvertLayout page = advertsInTheWindow(ads::sdk::FullScreenKind::BannerPage);
-  const ScreenRect banner = page.banner;
-  const ScreenRect close = page.closeButton;
-  const ScreenRect corner{0, 0, close.x, close.height};  // beside the close button
+  const engine::ScreenRect banner = page.banner;
+  const engine::ScreenRect close = page.closeButton;
+  const engine::ScreenRect corner{0, 0, close.x, close.height};  // beside the close button
   const ppm::Rgb ivory = rgbOf(art::palette::ivory);
   const ppm::Rgb panel = rgbOf(art::palette::panelDeep);
   ASSERT_TRUE(shows([&](const ppm::Image& shot) { return bare(shot, banner, ivory); }))
@@ -213,7 +213,7 @@ TEST_F(XvfbWindow, DrawsTheAdvertsOverTheGameAndTheirButtonsTakeTheClicks) {
 
   ASSERT_NO_FATAL_FAILURE(click(centreOf(close)));
   Replica menu = replicaOf("MainMenu");
-  ScreenRect mode = menu.uiRect(*menu.runtime.find(kIntoAMatch[0].widget));
+  engine::ScreenRect mode = menu.uiRect(*menu.runtime.find(kIntoAMatch[0].widget));
   ppm::Rgb expected = meanOf(imageOf(menu.runtime), mode);
   ASSERT_TRUE(shows([&](const ppm::Image& shot) {
     return bare(shot, banner, ivory) && sameColour(meanOf(shot, mode), expected);

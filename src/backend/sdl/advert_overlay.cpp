@@ -33,15 +33,17 @@ ads::sdk::AdDisplay displayOf(const engine::Runtime& runtime) {
   return driver != nullptr ? driver->network().display() : ads::sdk::AdDisplay{};
 }
 
-float shorterSide(const ScreenRect& screen) { return std::min(screen.width, screen.height); }
+float shorterSide(const engine::ScreenRect& screen) {
+  return std::min(screen.width, screen.height);
+}
 
 const char* titleOf(FullScreenKind kind) {
   bool rewarded = kind == FullScreenKind::Rewarded || kind == FullScreenKind::RewardedInterstitial;
   return rewarded ? "REWARDED VIDEO" : "ADVERT";
 }
 
-bool inDisc(const ScreenRect& box, ScreenPoint at) {
-  ScreenPoint centre = box.centre();
+bool inDisc(const engine::ScreenRect& box, engine::ScreenPoint at) {
+  engine::ScreenPoint centre = box.centre();
   return std::hypot(at.x - centre.x, at.y - centre.y) <= box.width / 2;
 }
 
@@ -80,7 +82,7 @@ std::optional<long> advertCountdown(const ads::sdk::AdDisplay& display, double n
 
 // The full-screen advert lies over the banner, and its close button over the
 // advert.
-AdvertPart advertPartAt(const AdvertLayout& layout, ScreenPoint at) {
+AdvertPart advertPartAt(const AdvertLayout& layout, engine::ScreenPoint at) {
   if (layout.fullScreen()) {
     return inDisc(layout.closeButton, at) ? AdvertPart::CloseButton : AdvertPart::Panel;
   }
@@ -88,7 +90,7 @@ AdvertPart advertPartAt(const AdvertLayout& layout, ScreenPoint at) {
   return AdvertPart::None;
 }
 
-bool pressAdvert(engine::Runtime& runtime, ScreenPoint at) {
+bool pressAdvert(engine::Runtime& runtime, engine::ScreenPoint at) {
   AdvertPart part = advertPartAt(advertLayout(runtime), at);
   if (part == AdvertPart::CloseButton) closeFullScreenAdvert(runtime);
   if (part == AdvertPart::Banner) {
@@ -112,7 +114,7 @@ void AdvertOverlay::drawFullScreen(const AdvertLayout& layout, double now) {
   fill(layout.screen, art::palette::panelDeep);
   float side = shorterSide(layout.screen);
   float title = kTitleShare * side;
-  ScreenPoint centre = layout.screen.centre();
+  engine::ScreenPoint centre = layout.screen.centre();
   drawText(titleOf(layout.display.fullScreen), centre, title, art::palette::textGold);
   if (std::optional<long> left = advertCountdown(layout.display, now)) {
     drawText(std::to_string(*left), {centre.x, centre.y + kCountdownBelowTitle * title},
@@ -121,17 +123,17 @@ void AdvertOverlay::drawFullScreen(const AdvertLayout& layout, double now) {
   drawCloseButton(layout.closeButton);
 }
 
-void AdvertOverlay::drawCloseButton(const ScreenRect& box) {
+void AdvertOverlay::drawCloseButton(const engine::ScreenRect& box) {
   fillDisc(box.centre(), box.width / 2, art::palette::ember);
   drawText("X", box.centre(), kCloseLetterShare * box.height, art::palette::white);
 }
 
-void AdvertOverlay::drawBanner(const ScreenRect& box) {
+void AdvertOverlay::drawBanner(const engine::ScreenRect& box) {
   fill(box, art::palette::ivory);
   drawText("Banner advert", box.centre(), kBannerTextShare * box.height, art::palette::textDark);
 }
 
-void AdvertOverlay::drawText(const std::string& text, ScreenPoint centre, float pixels,
+void AdvertOverlay::drawText(const std::string& text, engine::ScreenPoint centre, float pixels,
                              engine::Color color) {
   const TextTexture* rendered = texts_.get(text, true, std::max(1, int(std::lround(pixels))));
   if (rendered == nullptr) return;
@@ -143,14 +145,14 @@ void AdvertOverlay::drawText(const std::string& text, ScreenPoint centre, float 
   SDL_RenderCopyF(renderer_, rendered->texture.get(), nullptr, &box);
 }
 
-void AdvertOverlay::fill(const ScreenRect& box, engine::Color color) {
+void AdvertOverlay::fill(const engine::ScreenRect& box, engine::Color color) {
   setColor(color);
   SDL_FRect rect{box.x, box.y, box.width, box.height};
   SDL_RenderFillRectF(renderer_, &rect);
 }
 
 // Row by row: SDL draws no circles of its own.
-void AdvertOverlay::fillDisc(ScreenPoint centre, float radius, engine::Color color) {
+void AdvertOverlay::fillDisc(engine::ScreenPoint centre, float radius, engine::Color color) {
   setColor(color);
   for (float dy = -radius; dy <= radius; dy += 1.0f) {
     float half = std::sqrt(radius * radius - dy * dy);

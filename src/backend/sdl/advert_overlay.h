@@ -4,9 +4,9 @@
 #include <string>
 
 #include "ads/sdk/ad_display.h"
-#include "backend/sdl/screen_space.h"
 #include "backend/sdl/text_textures.h"
 #include "engine/math.h"
+#include "engine/render/screen_space.h"
 
 namespace engine {
 class Runtime;
@@ -20,10 +20,10 @@ namespace desktop {
 // keeps every press from the game; the banner is a strip along the bottom edge.
 struct AdvertLayout {
   ads::sdk::AdDisplay display;
-  ScreenRect screen;
-  ScreenRect closeButton;  // the square round the round button; empty without a
-                           // full-screen advert
-  ScreenRect banner;       // empty without a banner
+  engine::ScreenRect screen;
+  engine::ScreenRect closeButton;  // the square round the round button; empty without a
+                                   // full-screen advert
+  engine::ScreenRect banner;       // empty without a banner
 
   bool fullScreen() const { return display.fullScreen != ads::sdk::FullScreenKind::None; }
 };
@@ -40,12 +40,12 @@ std::optional<long> advertCountdown(const ads::sdk::AdDisplay& display, double n
 
 // The part of the adverts under a point.
 enum class AdvertPart { None, Panel, CloseButton, Banner };
-AdvertPart advertPartAt(const AdvertLayout& layout, ScreenPoint at);
+AdvertPart advertPartAt(const AdvertLayout& layout, engine::ScreenPoint at);
 
 // A press on the adverts: the close button closes the full-screen advert, the
 // banner opens its page. True when the adverts took the press, and the game
 // must not see it.
-bool pressAdvert(engine::Runtime& runtime, ScreenPoint at);
+bool pressAdvert(engine::Runtime& runtime, engine::ScreenPoint at);
 
 // The full-screen advert's close button, pressed from the keyboard; nothing
 // without one.
@@ -59,12 +59,13 @@ class AdvertOverlay {
 
  private:
   void drawFullScreen(const AdvertLayout& layout, double now);
-  void drawCloseButton(const ScreenRect& box);
-  void drawBanner(const ScreenRect& box);
+  void drawCloseButton(const engine::ScreenRect& box);
+  void drawBanner(const engine::ScreenRect& box);
   // A line of text centred on a point, at a height in pixels.
-  void drawText(const std::string& text, ScreenPoint centre, float pixels, engine::Color color);
-  void fill(const ScreenRect& box, engine::Color color);
-  void fillDisc(ScreenPoint centre, float radius, engine::Color color);
+  void drawText(const std::string& text, engine::ScreenPoint centre, float pixels,
+                engine::Color color);
+  void fill(const engine::ScreenRect& box, engine::Color color);
+  void fillDisc(engine::ScreenPoint centre, float radius, engine::Color color);
   void setColor(engine::Color color);
 
   SDL_Renderer* renderer_;

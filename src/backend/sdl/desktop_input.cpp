@@ -47,7 +47,7 @@ void DesktopInput::handleMouse(const SDL_Event& event) {
   }
   const SDL_MouseButtonEvent& button = event.button;
   if (!fromMouse(button.which) || button.button != SDL_BUTTON_LEFT) return;
-  ScreenPoint at = fromWindow(button.x, button.y);
+  engine::ScreenPoint at = fromWindow(button.x, button.y);
   if (event.type == SDL_MOUSEBUTTONDOWN) {
     pointer_.down(at);
   } else {
@@ -59,8 +59,8 @@ void DesktopInput::handleMouse(const SDL_Event& event) {
 void DesktopInput::handleFinger(const SDL_TouchFingerEvent& finger) {
   if (finger.type == SDL_FINGERDOWN && !finger_) finger_ = finger.fingerId;
   if (!finger_ || *finger_ != finger.fingerId) return;
-  ScreenPoint at{finger.x * float(runtime_.screen().width),
-                 finger.y * float(runtime_.screen().height)};
+  engine::ScreenPoint at{finger.x * float(runtime_.screen().width),
+                         finger.y * float(runtime_.screen().height)};
   if (finger.type == SDL_FINGERDOWN) {
     pointer_.down(at);
   } else if (finger.type == SDL_FINGERMOTION) {
@@ -77,7 +77,7 @@ void DesktopInput::setWindowSize(int width, int height) {
   windowHeight_ = height;
 }
 
-ScreenPoint DesktopInput::fromWindow(int x, int y) const {
+engine::ScreenPoint DesktopInput::fromWindow(int x, int y) const {
   if (windowWidth_ <= 0 || windowHeight_ <= 0) return {float(x), float(y)};
   return {float(x) * float(runtime_.screen().width) / float(windowWidth_),
           float(y) * float(runtime_.screen().height) / float(windowHeight_)};

@@ -6,7 +6,7 @@
 
 #include "backend/sdl/keyboard_input.h"
 #include "backend/sdl/pointer_input.h"
-#include "backend/sdl/ui_focus.h"
+#include "engine/input/ui_focus.h"
 
 namespace engine {
 class Runtime;
@@ -28,15 +28,15 @@ class DesktopInput {
   // After each frame: what the input holds may have gone or moved.
   void afterFrame();
 
-  const UiFocus& focus() const { return focus_; }
+  const engine::UiFocus& focus() const { return focus_; }
 
  private:
   void handleMouse(const SDL_Event& event);
   void handleFinger(const SDL_TouchFingerEvent& finger);
-  ScreenPoint fromWindow(int x, int y) const;
+  engine::ScreenPoint fromWindow(int x, int y) const;
 
   engine::Runtime& runtime_;
-  UiFocus focus_;
+  engine::UiFocus focus_;
   PointerInput pointer_;
   KeyboardInput keyboard_;
   int windowWidth_ = 0;

@@ -4,10 +4,10 @@
 
 #include "backend/sdl/advert_overlay.h"
 #include "backend/sdl/keyboard_focus.h"
-#include "backend/sdl/ui_layout.h"
-#include "backend/sdl/world_view.h"
 #include "engine/camera.h"
 #include "engine/particle_effect.h"
+#include "engine/render/ui_layout.h"
+#include "engine/render/world_view.h"
 #include "engine/runtime.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/image.h"
@@ -55,7 +55,7 @@ void FrameDescription::add(engine::Color value) {
   add(value.a);
 }
 
-void FrameDescription::add(const ScreenRect& rect) {
+void FrameDescription::add(const engine::ScreenRect& rect) {
   add(rect.x);
   add(rect.y);
   add(rect.width);
@@ -105,23 +105,23 @@ void describeParticles(FrameDescription& out, const engine::ParticleEffect& effe
 }
 
 void describeWorld(FrameDescription& out, const engine::Runtime& runtime) {
-  out.add(firstCanvasPixels(runtime));
-  for (const WorldItem& item : worldInDrawOrder(runtime)) {
+  out.add(engine::firstCanvasPixels(runtime));
+  for (const engine::WorldItem& item : engine::worldInDrawOrder(runtime)) {
     const engine::SceneObject& object = *item.object;
     out.add(int(item.kind));
     describeTransform(out, object);
     switch (item.kind) {
-      case WorldItem::Kind::Sprite: {
+      case engine::WorldItem::Kind::Sprite: {
         const auto& sprite = *object.get<engine::SpriteRenderer>();
         out.add(sprite.picture);
         out.add(sprite.color);
         out.add(sprite.size);
         break;
       }
-      case WorldItem::Kind::Label:
+      case engine::WorldItem::Kind::Label:
         describeLabel(out, *object.get<engine::TextLabel>());
         break;
-      case WorldItem::Kind::Particles:
+      case engine::WorldItem::Kind::Particles:
         describeParticles(out, *object.get<engine::ParticleEffect>());
         break;
     }
@@ -149,8 +149,9 @@ std::uint64_t idOf(const engine::SceneObject* object) {
   return object != nullptr ? object->id() : 0;
 }
 
-void describeUi(FrameDescription& out, const engine::Runtime& runtime, const UiFocus* focus) {
-  for (const UiElement& element : layoutUi(runtime)) {
+void describeUi(FrameDescription& out, const engine::Runtime& runtime,
+                const engine::UiFocus* focus) {
+  for (const engine::UiElement& element : engine::layoutUi(runtime)) {
     out.add(element.object->id());
     out.add(element.rect);
     out.add(element.canvasPixels);
@@ -177,7 +178,7 @@ void describeAdverts(FrameDescription& out, const engine::Runtime& runtime) {
 
 }  // namespace
 
-FrameDescription describeFrame(const engine::Runtime& runtime, const UiFocus* focus) {
+FrameDescription describeFrame(const engine::Runtime& runtime, const engine::UiFocus* focus) {
   FrameDescription out;
   describeCamera(out, runtime);
   describeWorld(out, runtime);

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/sdl/screen_space.h"
-#include "backend/sdl/ui_focus.h"
 #include "engine/assets.h"
+#include "engine/input/ui_focus.h"
 #include "engine/math.h"
+#include "engine/render/screen_space.h"
 
 namespace engine {
 class Runtime;
@@ -30,7 +30,7 @@ class FrameDescription {
   void add(engine::Vec2 value);
   void add(engine::Vec3 value);
   void add(engine::Color value);
-  void add(const ScreenRect& rect);
+  void add(const engine::ScreenRect& rect);
   // A literal would be written as a bool.
   void add(const char* text) = delete;
 
@@ -47,6 +47,6 @@ class FrameDescription {
 
 // What the desktop's drawing of the runtime's frame would read, with the input's focus where
 // given (see SdlRenderer and AdvertOverlay).
-FrameDescription describeFrame(const engine::Runtime& runtime, const UiFocus* focus);
+FrameDescription describeFrame(const engine::Runtime& runtime, const engine::UiFocus* focus);
 
 }  // namespace desktop

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "backend/sdl/advert_overlay.h"
-#include "backend/sdl/pointer.h"
-#include "backend/sdl/ui_layout.h"
+#include "engine/input/pointer.h"
+#include "engine/render/ui_layout.h"
 #include "engine/runtime.h"
 #include "engine/ui/button.h"
 
@@ -21,20 +21,20 @@ bool worthAStop(const engine::SceneObject& object) {
 }
 
 // Where a finger at the widget's centre would land on the widget itself.
-bool reachable(const UiElement& widget, const std::vector<UiElement>& elements,
+bool reachable(const engine::UiElement& widget, const std::vector<engine::UiElement>& elements,
                const AdvertLayout& adverts) {
-  ScreenPoint centre = widget.rect.centre();
+  engine::ScreenPoint centre = widget.rect.centre();
   if (advertPartAt(adverts, centre) != AdvertPart::None) return false;
-  return uiTargetAt(elements, centre).widget == widget.object;
+  return engine::uiTargetAt(elements, centre).widget == widget.object;
 }
 
 std::vector<engine::SceneObject*> focusableWidgets(const engine::Runtime& runtime) {
-  std::vector<UiElement> elements = layoutUi(runtime);
+  std::vector<engine::UiElement> elements = engine::layoutUi(runtime);
   AdvertLayout adverts = advertLayout(runtime);
   std::vector<engine::SceneObject*> widgets;
-  for (const UiElement& element : elements) {
+  for (const engine::UiElement& element : elements) {
     const engine::SceneObject& object = *element.object;
-    if (isWidget(object) && worthAStop(object) && reachable(element, elements, adverts)) {
+    if (engine::isWidget(object) && worthAStop(object) && reachable(element, elements, adverts)) {
       widgets.push_back(element.object);
     }
   }
@@ -43,7 +43,7 @@ std::vector<engine::SceneObject*> focusableWidgets(const engine::Runtime& runtim
 
 }  // namespace
 
-engine::SceneObject* moveKeyboardFocus(const engine::Runtime& runtime, UiFocus& focus,
+engine::SceneObject* moveKeyboardFocus(const engine::Runtime& runtime, engine::UiFocus& focus,
                                        bool forwards) {
   std::vector<engine::SceneObject*> widgets = focusableWidgets(runtime);
   if (widgets.empty()) {
@@ -63,7 +63,7 @@ engine::SceneObject* moveKeyboardFocus(const engine::Runtime& runtime, UiFocus& 
   return focus.keyboard.get();
 }
 
-engine::SceneObject* focusedWidget(const engine::Runtime& runtime, const UiFocus& focus) {
+engine::SceneObject* focusedWidget(const engine::Runtime& runtime, const engine::UiFocus& focus) {
   engine::SceneObject* object = focus.keyboard.get();
   if (object == nullptr) return nullptr;
   std::vector<engine::SceneObject*> widgets = focusableWidgets(runtime);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/sdl/ui_focus.h"
+#include "engine/input/ui_focus.h"
 
 namespace engine {
 class Runtime;
@@ -13,10 +13,10 @@ namespace desktop {
 // goes back. The keyboard reaches only what a finger could: a widget covered at its centre (by a
 // dialog's panel, an advert) is passed over. The way on starts from the widget focused, or else
 // from the text input being typed into. Answers the widget focused now, if any.
-engine::SceneObject* moveKeyboardFocus(const engine::Runtime& runtime, UiFocus& focus,
+engine::SceneObject* moveKeyboardFocus(const engine::Runtime& runtime, engine::UiFocus& focus,
                                        bool forwards);
 
 // The widget the focus is on, while the keyboard can still reach it; null otherwise.
-engine::SceneObject* focusedWidget(const engine::Runtime& runtime, const UiFocus& focus);
+engine::SceneObject* focusedWidget(const engine::Runtime& runtime, const engine::UiFocus& focus);
 
 }  // namespace desktop

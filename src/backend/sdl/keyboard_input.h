@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "backend/sdl/key_map.h"
-#include "backend/sdl/ui_focus.h"
+#include "engine/input/ui_focus.h"
 
 namespace engine {
 class Runtime;
@@ -17,7 +17,8 @@ namespace desktop {
 // the game; Escape closes it, as a phone's back key does.
 class KeyboardInput {
  public:
-  KeyboardInput(engine::Runtime& runtime, UiFocus& focus) : runtime_(runtime), focus_(focus) {}
+  KeyboardInput(engine::Runtime& runtime, engine::UiFocus& focus)
+      : runtime_(runtime), focus_(focus) {}
   void keyDown(const SDL_KeyboardEvent& key);
   void text(const char* utf8);
 
@@ -33,7 +34,7 @@ class KeyboardInput {
   void stepFocusedSlider(float direction);
 
   engine::Runtime& runtime_;
-  UiFocus& focus_;
+  engine::UiFocus& focus_;
 };
 
 }  // namespace desktop

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "backend/sdl/advert_overlay.h"
-#include "backend/sdl/pointer.h"
 #include "backend/sdl/text_editing.h"
 #include "backend/sdl/widget_press.h"
+#include "engine/input/pointer.h"
 #include "engine/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
@@ -29,14 +29,14 @@ void run(const std::vector<std::function<void()>>& handlers) {
 }
 
 // The adverts cover the game like a panel without widgets.
-UiTarget targetAt(const engine::Runtime& runtime, ScreenPoint at) {
+engine::UiTarget targetAt(const engine::Runtime& runtime, engine::ScreenPoint at) {
   if (advertPartAt(advertLayout(runtime), at) != AdvertPart::None) return {true, nullptr};
-  return uiTargetAt(runtime, at);
+  return engine::uiTargetAt(runtime, at);
 }
 
 }  // namespace
 
-void PointerInput::move(ScreenPoint at) {
+void PointerInput::move(engine::ScreenPoint at) {
   at_ = at;
   hover(buttonOf(targetAt(runtime_, at).widget));
   if (gesture_ == Gesture::OnWidget) drag(at);
@@ -44,13 +44,13 @@ void PointerInput::move(ScreenPoint at) {
 }
 
 // A press begins a new gesture, whatever became of the last one's release.
-void PointerInput::down(ScreenPoint at) {
+void PointerInput::down(engine::ScreenPoint at) {
   gesture_ = Gesture::None;
   held_.reset();
   move(at);
   if (pressAdvert(runtime_, at)) return;
   focus_.keyboard.reset();
-  UiTarget target = targetAt(runtime_, at);
+  engine::UiTarget target = targetAt(runtime_, at);
   if (focus_.editing.get() != target.widget) stopEditing(focus_);
   held_ = target.widget;
   if (target.widget != nullptr) {
@@ -62,15 +62,16 @@ void PointerInput::down(ScreenPoint at) {
   showPressed();
 }
 
-void PointerInput::up(ScreenPoint at) {
+void PointerInput::up(engine::ScreenPoint at) {
   move(at);
-  UiTarget target = targetAt(runtime_, at);
+  engine::UiTarget target = targetAt(runtime_, at);
   engine::SceneObject* held = held_.get();
   if (gesture_ == Gesture::OnWidget && held != nullptr && held == target.widget) {
     pressWidget(focus_, *held);
   }
   if (gesture_ == Gesture::OnWorld && !target.overUi) {
-    if (engine::SceneObject* object = colliderAt(runtime_, at)) runtime_.pointerRelease(*object);
+    if (engine::SceneObject* object = engine::colliderAt(runtime_, at))
+      runtime_.pointerRelease(*object);
   }
   gesture_ = Gesture::None;
   held_.reset();
@@ -101,11 +102,11 @@ void PointerInput::hover(engine::SceneObject* button) {
 }
 
 // A slider runs from its left edge to its right edge.
-void PointerInput::drag(ScreenPoint at) {
+void PointerInput::drag(engine::ScreenPoint at) {
   engine::SceneObject* held = held_.get();
   auto* slider = held != nullptr ? held->get<engine::Slider>() : nullptr;
   if (slider == nullptr || !slider->isActiveAndEnabled()) return;
-  ScreenRect rect = widgetRect(runtime_, *held);
+  engine::ScreenRect rect = engine::widgetRect(runtime_, *held);
   if (rect.width <= 0) return;
   float share = std::clamp((at.x - rect.x) / rect.width, 0.0f, 1.0f);
   slider->setValue(slider->minValue + share * (slider->maxValue - slider->minValue));

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "backend/sdl/screen_space.h"
-#include "backend/sdl/ui_focus.h"
+#include "engine/input/ui_focus.h"
+#include "engine/render/screen_space.h"
 
 namespace engine {
 class Runtime;
@@ -19,11 +19,12 @@ namespace desktop {
 // them (see advert_overlay.h).
 class PointerInput {
  public:
-  PointerInput(engine::Runtime& runtime, UiFocus& focus) : runtime_(runtime), focus_(focus) {}
+  PointerInput(engine::Runtime& runtime, engine::UiFocus& focus)
+      : runtime_(runtime), focus_(focus) {}
 
-  void move(ScreenPoint at);
-  void down(ScreenPoint at);
-  void up(ScreenPoint at);
+  void move(engine::ScreenPoint at);
+  void down(engine::ScreenPoint at);
+  void up(engine::ScreenPoint at);
   // The pointer left the window, or the finger was lifted: nothing is hovered any more.
   void leave();
   // The interface may have changed under a pointer that stayed where it was.
@@ -34,12 +35,12 @@ class PointerInput {
   enum class Gesture { None, OnWidget, OnInterface, OnWorld };
 
   void hover(engine::SceneObject* button);
-  void drag(ScreenPoint at);
+  void drag(engine::ScreenPoint at);
   void showPressed();
 
   engine::Runtime& runtime_;
-  UiFocus& focus_;
-  std::optional<ScreenPoint> at_;
+  engine::UiFocus& focus_;
+  std::optional<engine::ScreenPoint> at_;
   Gesture gesture_ = Gesture::None;
   engine::WeakRef<engine::SceneObject> held_;  // the widget pressed
 };

@@ -30,7 +30,7 @@ bool moving(const engine::Runtime& runtime) {
   return found;
 }
 
-bool RedrawTracker::needsDrawing(const engine::Runtime& runtime, const UiFocus* focus) {
+bool RedrawTracker::needsDrawing(const engine::Runtime& runtime, const engine::UiFocus* focus) {
   FrameDescription shown = describeFrame(runtime, focus);
   movedAfter_ = moving(runtime);
   bool draw = invalid_ || movedBefore_ || movedAfter_ || !lastDrawn_ || !(shown == *lastDrawn_);

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "backend/sdl/frame_description.h"
-#include "backend/sdl/ui_focus.h"
+#include "engine/input/ui_focus.h"
 
 namespace engine {
 class Runtime;
@@ -28,7 +28,7 @@ class RedrawTracker {
   // Before the runtime's frame.
   void beforeFrame(const engine::Runtime& runtime) { movedBefore_ = moving(runtime); }
   // After the runtime's frame: true when it must be drawn, which the caller then does.
-  bool needsDrawing(const engine::Runtime& runtime, const UiFocus* focus);
+  bool needsDrawing(const engine::Runtime& runtime, const engine::UiFocus* focus);
   // Whether anything moved once the last frame had run, as needsDrawing found it.
   bool movingAfterFrame() const { return movedAfter_; }
 

@@ -30,7 +30,8 @@ RgbaImage imageOf(const SDL_Surface& surface) {
 
 }  // namespace
 
-SurfacePtr renderToSurface(engine::Runtime& runtime, std::string& error, const UiFocus* focus) {
+SurfacePtr renderToSurface(engine::Runtime& runtime, std::string& error,
+                           const engine::UiFocus* focus) {
   const engine::Screen& screen = runtime.screen();
   if (screen.width <= 0 || screen.height <= 0) {
     error = fmt::format("cannot draw a {}x{} screen", screen.width, screen.height);

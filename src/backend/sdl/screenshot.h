@@ -3,7 +3,7 @@
 #include <string>
 
 #include "backend/sdl/sdl_handles.h"
-#include "backend/sdl/ui_focus.h"
+#include "engine/input/ui_focus.h"
 
 namespace engine {
 class Runtime;
@@ -17,5 +17,5 @@ namespace desktop {
 // The frame as an RGBA32 surface (bytes R, G, B, A), showing the input's focus where given;
 // null with the reason in `error`.
 SurfacePtr renderToSurface(engine::Runtime& runtime, std::string& error,
-                           const UiFocus* focus = nullptr);
+                           const engine::UiFocus* focus = nullptr);
 }  // namespace desktop

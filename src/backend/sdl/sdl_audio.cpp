@@ -50,13 +50,13 @@ SdlAudio::~SdlAudio() {
 void SdlAudio::callback(void* self, Uint8* stream, int bytes) {
   auto& audio = *static_cast<SdlAudio*>(self);
   int frames = bytes / int(sizeof(float));
-  mixVoices(audio.voices_, reinterpret_cast<float*>(stream), frames, audio.rate_);
+  engine::mixVoices(audio.voices_, reinterpret_cast<float*>(stream), frames, audio.rate_);
 }
 
 engine::AudioOutput::Voice SdlAudio::play(const engine::SoundClip& clip, float volume, bool loop) {
   DeviceLock lock(device_);
   dropFinished();
-  MixVoice voice;
+  engine::MixVoice voice;
   voice.id = ++lastVoice_;
   voice.clip = clip;
   voice.volume = volume;
@@ -67,30 +67,30 @@ engine::AudioOutput::Voice SdlAudio::play(const engine::SoundClip& clip, float v
 
 void SdlAudio::setVolume(Voice voice, float volume) {
   DeviceLock lock(device_);
-  if (MixVoice* found = find(voice)) found->volume = volume;
+  if (engine::MixVoice* found = find(voice)) found->volume = volume;
 }
 
 void SdlAudio::stop(Voice voice) {
   DeviceLock lock(device_);
-  if (MixVoice* found = find(voice)) found->finished = true;
+  if (engine::MixVoice* found = find(voice)) found->finished = true;
 }
 
 bool SdlAudio::playing(Voice voice) const {
   DeviceLock lock(device_);
   return std::any_of(voices_.begin(), voices_.end(),
-                     [voice](const MixVoice& v) { return v.id == voice && !v.finished; });
+                     [voice](const engine::MixVoice& v) { return v.id == voice && !v.finished; });
 }
 
-MixVoice* SdlAudio::find(Voice voice) {
+engine::MixVoice* SdlAudio::find(Voice voice) {
   auto found = std::find_if(voices_.begin(), voices_.end(),
-                            [voice](const MixVoice& v) { return v.id == voice; });
+                            [voice](const engine::MixVoice& v) { return v.id == voice; });
   return found != voices_.end() ? &*found : nullptr;
 }
 
 void SdlAudio::dropFinished() {
-  voices_.erase(
-      std::remove_if(voices_.begin(), voices_.end(), [](const MixVoice& v) { return v.finished; }),
-      voices_.end());
+  voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
+                               [](const engine::MixVoice& v) { return v.finished; }),
+                voices_.end());
 }
 
 }  // namespace desktop

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/sdl/mixer.h"
+#include "engine/audio/mixer.h"
 #include "engine/backend.h"
 
 namespace desktop {
@@ -29,13 +29,13 @@ class SdlAudio : public engine::AudioOutput {
  private:
   SdlAudio() = default;
   static void callback(void* self, Uint8* stream, int bytes);
-  MixVoice* find(Voice voice);
+  engine::MixVoice* find(Voice voice);
   // Drops voices the mix has finished; clips are freed here rather than on the audio thread.
   void dropFinished();
 
   SDL_AudioDeviceID device_ = 0;
   int rate_ = 0;
-  std::vector<MixVoice> voices_;
+  std::vector<engine::MixVoice> voices_;
   Voice lastVoice_ = 0;
 };
 

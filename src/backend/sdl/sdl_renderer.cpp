@@ -23,7 +23,7 @@ Uint8 channel(float value) {
   return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * kChannelMax));
 }
 
-ScreenRect centredBox(ScreenPoint centre, float width, float height) {
+engine::ScreenRect centredBox(engine::ScreenPoint centre, float width, float height) {
   return {centre.x - width / 2, centre.y - height / 2, width, height};
 }
 
@@ -34,7 +34,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, engine::Log& log)
 
 void SdlRenderer::draw(const engine::Runtime& runtime) {
   clear(runtime);
-  if (auto view = worldView(runtime)) drawWorld(runtime, *view);
+  if (auto view = engine::worldView(runtime)) drawWorld(runtime, *view);
   drawUi(runtime);
   AdvertOverlay(renderer_, texts_).draw(runtime);
   pictures_.prune();
@@ -49,37 +49,38 @@ void SdlRenderer::clear(const engine::Runtime& runtime) {
   SDL_RenderClear(renderer_);
 }
 
-void SdlRenderer::drawWorld(const engine::Runtime& runtime, const WorldView& view) {
-  const float canvasPixels = firstCanvasPixels(runtime);
-  for (const WorldItem& item : worldInDrawOrder(runtime)) {
+void SdlRenderer::drawWorld(const engine::Runtime& runtime, const engine::WorldView& view) {
+  const float canvasPixels = engine::firstCanvasPixels(runtime);
+  for (const engine::WorldItem& item : engine::worldInDrawOrder(runtime)) {
     switch (item.kind) {
-      case WorldItem::Kind::Sprite:
+      case engine::WorldItem::Kind::Sprite:
         drawSprite(*item.object->get<engine::SpriteRenderer>(), view);
         break;
-      case WorldItem::Kind::Label:
+      case engine::WorldItem::Kind::Label:
         drawWorldLabel(*item.object->get<engine::TextLabel>(), view, canvasPixels);
         break;
-      case WorldItem::Kind::Particles:
+      case engine::WorldItem::Kind::Particles:
         drawParticles(*item.object->get<engine::ParticleEffect>(), view);
         break;
     }
   }
 }
 
-void SdlRenderer::drawSprite(const engine::SpriteRenderer& sprite, const WorldView& view) {
+void SdlRenderer::drawSprite(const engine::SpriteRenderer& sprite, const engine::WorldView& view) {
   const engine::SceneObject& object = sprite.object();
   engine::Vec3 scale = object.lossyScale();
   int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-  ScreenRect box = centredBox(view.toScreen(object.position()),
-                              sprite.size.x * std::abs(scale.x) * view.pixelsPerUnit,
-                              sprite.size.y * std::abs(scale.y) * view.pixelsPerUnit);
+  engine::ScreenRect box = centredBox(view.toScreen(object.position()),
+                                      sprite.size.x * std::abs(scale.x) * view.pixelsPerUnit,
+                                      sprite.size.y * std::abs(scale.y) * view.pixelsPerUnit);
   // The world turns counter-clockwise with y up; the screen's y points down.
   drawTexture(pictures_.get(sprite.picture), sprite.color, box, -object.rotation().z,
               static_cast<SDL_RendererFlip>(flip));
 }
 
 // A burst flies out evenly in all directions and fades as it ends.
-void SdlRenderer::drawParticles(const engine::ParticleEffect& effect, const WorldView& view) {
+void SdlRenderer::drawParticles(const engine::ParticleEffect& effect,
+                                const engine::WorldView& view) {
   engine::Vec3 centre = effect.object().position();
   float progress =
       effect.duration > 0 ? std::clamp(effect.elapsed() / effect.duration, 0.0f, 1.0f) : 1.0f;
@@ -97,30 +98,31 @@ void SdlRenderer::drawParticles(const engine::ParticleEffect& effect, const Worl
 
 // An empty box at the object's position: the label's lines centre on it, and start or end at it
 // when aligned left or right.
-void SdlRenderer::drawWorldLabel(const engine::TextLabel& label, const WorldView& view,
+void SdlRenderer::drawWorldLabel(const engine::TextLabel& label, const engine::WorldView& view,
                                  float canvasPixels) {
   engine::SceneObject& object = label.object();
   engine::Vec3 scale = object.lossyScale();
-  ScreenPoint at = view.toScreen(object.position());
+  engine::ScreenPoint at = view.toScreen(object.position());
   drawLabel(
       label,
       {&object, {at.x, at.y, 0, 0}, canvasPixels, {std::abs(scale.x), std::abs(scale.y)}, false});
 }
 
-void SdlRenderer::fill(const ScreenRect& box, engine::Color color) {
+void SdlRenderer::fill(const engine::ScreenRect& box, engine::Color color) {
   drawTexture(pictures_.get(nullptr), color, box);
 }
 
 // A frame of that width just inside the box.
-void SdlRenderer::outline(const ScreenRect& box, float width, engine::Color color) {
+void SdlRenderer::outline(const engine::ScreenRect& box, float width, engine::Color color) {
   fill({box.x, box.y, box.width, width}, color);
   fill({box.x, box.y + box.height - width, box.width, width}, color);
   fill({box.x, box.y + width, width, box.height - 2 * width}, color);
   fill({box.x + box.width - width, box.y + width, width, box.height - 2 * width}, color);
 }
 
-void SdlRenderer::drawTexture(SDL_Texture* texture, engine::Color color, const ScreenRect& box,
-                              double degrees, SDL_RendererFlip flip) {
+void SdlRenderer::drawTexture(SDL_Texture* texture, engine::Color color,
+                              const engine::ScreenRect& box, double degrees,
+                              SDL_RendererFlip flip) {
   if (texture == nullptr) return;
   SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
   SDL_SetTextureAlphaMod(texture, channel(color.a));

@@ -4,12 +4,12 @@
 
 #include "backend/sdl/fonts.h"
 #include "backend/sdl/picture_textures.h"
-#include "backend/sdl/text_lines.h"
 #include "backend/sdl/text_textures.h"
-#include "backend/sdl/ui_focus.h"
-#include "backend/sdl/ui_layout.h"
-#include "backend/sdl/world_view.h"
 #include "engine/backend.h"
+#include "engine/input/ui_focus.h"
+#include "engine/render/text_lines.h"
+#include "engine/render/ui_layout.h"
+#include "engine/render/world_view.h"
 
 namespace engine {
 class Image;
@@ -35,7 +35,7 @@ class SdlRenderer : public engine::Renderer {
   SdlRenderer(SDL_Renderer* renderer, engine::Log& log);
   void draw(const engine::Runtime& runtime) override;
   // The input's focus to show; none (for screenshots) shows nothing held or focused.
-  void showFocus(const UiFocus* focus) { focus_ = focus; }
+  void showFocus(const engine::UiFocus* focus) { focus_ = focus; }
 
  private:
   // A line's runs rendered, each with the colour to draw it in.
@@ -53,42 +53,46 @@ class SdlRenderer : public engine::Renderer {
   };
 
   void clear(const engine::Runtime& runtime);
-  void drawWorld(const engine::Runtime& runtime, const WorldView& view);
-  void drawSprite(const engine::SpriteRenderer& sprite, const WorldView& view);
-  void drawParticles(const engine::ParticleEffect& effect, const WorldView& view);
-  void drawWorldLabel(const engine::TextLabel& label, const WorldView& view, float canvasPixels);
+  void drawWorld(const engine::Runtime& runtime, const engine::WorldView& view);
+  void drawSprite(const engine::SpriteRenderer& sprite, const engine::WorldView& view);
+  void drawParticles(const engine::ParticleEffect& effect, const engine::WorldView& view);
+  void drawWorldLabel(const engine::TextLabel& label, const engine::WorldView& view,
+                      float canvasPixels);
 
   void drawUi(const engine::Runtime& runtime);
-  void drawElement(const UiElement& element, const std::vector<UiElement>& elements);
-  void drawImage(const engine::Image& image, const UiElement& element);
-  void drawLabel(const engine::TextLabel& label, const UiElement& element);
-  std::vector<PlacedLine> placeLabel(const engine::TextLabel& label, const UiElement& element);
-  std::vector<PlacedLine> placeLabelAt(const engine::TextLabel& label, const UiElement& element,
-                                       int pixels);
-  std::vector<Piece> piecesOf(const TextLine& line, const engine::TextLabel& label, int pixels,
-                              bool dimmed);
-  void drawFocusRing(const engine::Runtime& runtime, const std::vector<UiElement>& elements);
+  void drawElement(const engine::UiElement& element,
+                   const std::vector<engine::UiElement>& elements);
+  void drawImage(const engine::Image& image, const engine::UiElement& element);
+  void drawLabel(const engine::TextLabel& label, const engine::UiElement& element);
+  std::vector<PlacedLine> placeLabel(const engine::TextLabel& label,
+                                     const engine::UiElement& element);
+  std::vector<PlacedLine> placeLabelAt(const engine::TextLabel& label,
+                                       const engine::UiElement& element, int pixels);
+  std::vector<Piece> piecesOf(const engine::TextLine& line, const engine::TextLabel& label,
+                              int pixels, bool dimmed);
+  void drawFocusRing(const engine::Runtime& runtime,
+                     const std::vector<engine::UiElement>& elements);
 
-  void drawSlider(const engine::Slider& slider, const UiElement& element);
-  void drawTextInput(const engine::TextInput& input, const UiElement& element,
-                     const std::vector<UiElement>& elements);
-  void drawOwnText(const engine::TextInput& input, const UiElement& element, bool editing);
-  void drawCaretAfter(const engine::TextLabel& label, const UiElement& element);
+  void drawSlider(const engine::Slider& slider, const engine::UiElement& element);
+  void drawTextInput(const engine::TextInput& input, const engine::UiElement& element,
+                     const std::vector<engine::UiElement>& elements);
+  void drawOwnText(const engine::TextInput& input, const engine::UiElement& element, bool editing);
+  void drawCaretAfter(const engine::TextLabel& label, const engine::UiElement& element);
   void drawCaret(float x, float y, float height, float canvasPixels, engine::Color color);
 
   // Lines a number of canvas units wide, never thinner than the eye can catch.
   static float strokePixels(float canvasUnits, float canvasPixels);
-  void fill(const ScreenRect& box, engine::Color color);
-  void outline(const ScreenRect& box, float width, engine::Color color);
+  void fill(const engine::ScreenRect& box, engine::Color color);
+  void outline(const engine::ScreenRect& box, float width, engine::Color color);
   // A texture tinted by a colour into a box, turned by degrees clockwise about its centre.
-  void drawTexture(SDL_Texture* texture, engine::Color color, const ScreenRect& box,
+  void drawTexture(SDL_Texture* texture, engine::Color color, const engine::ScreenRect& box,
                    double degrees = 0.0, SDL_RendererFlip flip = SDL_FLIP_NONE);
 
   SDL_Renderer* renderer_;
   FontSet fonts_;
   PictureTextures pictures_;
   TextTextures texts_;
-  const UiFocus* focus_ = nullptr;
+  const engine::UiFocus* focus_ = nullptr;
 };
 
 }  // namespace desktop

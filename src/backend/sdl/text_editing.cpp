@@ -11,35 +11,35 @@ namespace desktop {
 
 namespace {
 
-engine::TextInput* editedInput(const UiFocus& focus) {
+engine::TextInput* editedInput(const engine::UiFocus& focus) {
   engine::SceneObject* object = focus.editing.get();
   return object != nullptr ? object->get<engine::TextInput>() : nullptr;
 }
 
 }  // namespace
 
-void startEditing(UiFocus& focus, engine::SceneObject& input) {
+void startEditing(engine::UiFocus& focus, engine::SceneObject& input) {
   focus.editing = &input;
   SDL_StartTextInput();
 }
 
 // The input may be gone already, and SDL turns text input on by itself when it starts.
-void stopEditing(UiFocus& focus) {
+void stopEditing(engine::UiFocus& focus) {
   focus.editing.reset();
   if (SDL_IsTextInputActive() == SDL_TRUE) SDL_StopTextInput();
 }
 
-void keepEditingValid(UiFocus& focus) {
+void keepEditingValid(engine::UiFocus& focus) {
   engine::TextInput* input = editedInput(focus);
   if (input == nullptr || !input->isActiveAndEnabled()) stopEditing(focus);
 }
 
-void typeText(const UiFocus& focus, std::string_view utf8) {
+void typeText(const engine::UiFocus& focus, std::string_view utf8) {
   if (engine::TextInput* input = editedInput(focus))
     input->setText(input->text() + std::string(utf8));
 }
 
-void eraseCharacter(const UiFocus& focus) {
+void eraseCharacter(const engine::UiFocus& focus) {
   engine::TextInput* input = editedInput(focus);
   if (input == nullptr || input->text().empty()) return;
   std::string text = input->text();

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "backend/sdl/ui_focus.h"
+#include "engine/input/ui_focus.h"
 
 namespace desktop {
 
@@ -10,13 +10,13 @@ namespace desktop {
 // only while its text input is on, and on screens without keys that also brings up the on-screen
 // keyboard, so it is on exactly while a text input has the focus.
 
-void startEditing(UiFocus& focus, engine::SceneObject& input);
-void stopEditing(UiFocus& focus);
+void startEditing(engine::UiFocus& focus, engine::SceneObject& input);
+void stopEditing(engine::UiFocus& focus);
 // Drops the focus of an input that is gone, hidden or disabled.
-void keepEditingValid(UiFocus& focus);
+void keepEditingValid(engine::UiFocus& focus);
 
 // Both run the input's change handlers, as typing does.
-void typeText(const UiFocus& focus, std::string_view utf8);
-void eraseCharacter(const UiFocus& focus);
+void typeText(const engine::UiFocus& focus, std::string_view utf8);
+void eraseCharacter(const engine::UiFocus& focus);
 
 }  // namespace desktop

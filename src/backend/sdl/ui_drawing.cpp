@@ -3,7 +3,7 @@
 
 #include "backend/sdl/keyboard_focus.h"
 #include "backend/sdl/sdl_renderer.h"
-#include "backend/sdl/text_lines.h"
+#include "engine/render/text_lines.h"
 #include "engine/runtime.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -29,7 +29,7 @@ engine::Color tinted(engine::Color color, bool dimmed) {
   return dimmed ? times(color, kDimmed) : color;
 }
 
-ScreenRect grown(const ScreenRect& box, float by) {
+engine::ScreenRect grown(const engine::ScreenRect& box, float by) {
   return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
 }
 
@@ -41,12 +41,13 @@ float SdlRenderer::strokePixels(float canvasUnits, float canvasPixels) {
 }
 
 void SdlRenderer::drawUi(const engine::Runtime& runtime) {
-  std::vector<UiElement> elements = layoutUi(runtime);
-  for (const UiElement& element : elements) drawElement(element, elements);
+  std::vector<engine::UiElement> elements = engine::layoutUi(runtime);
+  for (const engine::UiElement& element : elements) drawElement(element, elements);
   drawFocusRing(runtime, elements);
 }
 
-void SdlRenderer::drawElement(const UiElement& element, const std::vector<UiElement>& elements) {
+void SdlRenderer::drawElement(const engine::UiElement& element,
+                              const std::vector<engine::UiElement>& elements) {
   const engine::SceneObject& object = *element.object;
   if (const auto* image = object.get<engine::Image>(); image != nullptr && image->enabled()) {
     drawImage(*image, element);
@@ -62,18 +63,18 @@ void SdlRenderer::drawElement(const UiElement& element, const std::vector<UiElem
   }
 }
 
-void SdlRenderer::drawImage(const engine::Image& image, const UiElement& element) {
+void SdlRenderer::drawImage(const engine::Image& image, const engine::UiElement& element) {
   engine::Color color = tinted(image.color, element.dimmed);
   if (focus_ != nullptr && focus_->pressed.get() == element.object) color = times(color, kPressed);
   drawTexture(pictures_.get(image.picture), color, element.rect);
 }
 
-void SdlRenderer::drawLabel(const engine::TextLabel& label, const UiElement& element) {
+void SdlRenderer::drawLabel(const engine::TextLabel& label, const engine::UiElement& element) {
   for (const PlacedLine& line : placeLabel(label, element)) {
     float x = line.x;
     for (const Piece& piece : line.pieces) {
-      ScreenRect box{x, line.y, float(piece.texture->width) * element.scale.x,
-                     float(piece.texture->height) * element.scale.y};
+      engine::ScreenRect box{x, line.y, float(piece.texture->width) * element.scale.x,
+                             float(piece.texture->height) * element.scale.y};
       drawTexture(piece.texture->texture.get(), piece.color, box);
       x += box.width;
     }
@@ -85,7 +86,7 @@ void SdlRenderer::drawLabel(const engine::TextLabel& label, const UiElement& ele
 // label that grows or shrinks keeps its rendered strings. A label that shrinks to fit is placed
 // again at the smaller size its widest line calls for.
 std::vector<SdlRenderer::PlacedLine> SdlRenderer::placeLabel(const engine::TextLabel& label,
-                                                             const UiElement& element) {
+                                                             const engine::UiElement& element) {
   int pixels = static_cast<int>(std::lround(label.fontSize * element.canvasPixels));
   std::vector<PlacedLine> placed = placeLabelAt(label, element, pixels);
   if (!label.shrinkToFit) return placed;
@@ -98,25 +99,25 @@ std::vector<SdlRenderer::PlacedLine> SdlRenderer::placeLabel(const engine::TextL
 }
 
 std::vector<SdlRenderer::PlacedLine> SdlRenderer::placeLabelAt(const engine::TextLabel& label,
-                                                               const UiElement& element,
+                                                               const engine::UiElement& element,
                                                                int pixels) {
   engine::Vec2 scale = element.scale;
   if (pixels < 1 || scale.x <= 0 || scale.y <= 0) return {};
-  std::vector<TextLine> lines = splitLines(label.runs());
+  std::vector<engine::TextLine> lines = engine::splitLines(label.runs());
   float lineHeight = float(texts_.lineHeight(label.bold, pixels)) * scale.y;
   float y = element.rect.y + (element.rect.height - lineHeight * float(lines.size())) / 2;
   std::vector<PlacedLine> placed;
-  for (const TextLine& line : lines) {
+  for (const engine::TextLine& line : lines) {
     PlacedLine next{piecesOf(line, label, pixels, element.dimmed), 0, std::round(y), 0, lineHeight};
     for (const Piece& piece : next.pieces) next.width += float(piece.texture->width) * scale.x;
-    next.x = std::round(lineStart(label.align, element.rect, next.width));
+    next.x = std::round(engine::lineStart(label.align, element.rect, next.width));
     placed.push_back(std::move(next));
     y += lineHeight;
   }
   return placed;
 }
 
-std::vector<SdlRenderer::Piece> SdlRenderer::piecesOf(const TextLine& line,
+std::vector<SdlRenderer::Piece> SdlRenderer::piecesOf(const engine::TextLine& line,
                                                       const engine::TextLabel& label, int pixels,
                                                       bool dimmed) {
   std::vector<Piece> pieces;
@@ -130,10 +131,10 @@ std::vector<SdlRenderer::Piece> SdlRenderer::piecesOf(const TextLine& line,
 
 // Around the widget Tab moved to, over everything, so it shows wherever the widget is.
 void SdlRenderer::drawFocusRing(const engine::Runtime& runtime,
-                                const std::vector<UiElement>& elements) {
+                                const std::vector<engine::UiElement>& elements) {
   if (focus_ == nullptr) return;
   const engine::SceneObject* widget = focusedWidget(runtime, *focus_);
-  for (const UiElement& element : elements) {
+  for (const engine::UiElement& element : elements) {
     if (widget == nullptr || element.object != widget) continue;
     float width = strokePixels(kFocusRingUnits, element.canvasPixels);
     outline(grown(element.rect, width), width, kFocusRing);

@@ -43,8 +43,9 @@ bool below(const engine::SceneObject& object, const engine::SceneObject& ancesto
 }
 
 // The first drawn text label below the input, in child order: the label that shows its text.
-const UiElement* textLabelOf(const UiElement& input, const std::vector<UiElement>& elements) {
-  for (const UiElement& element : elements) {
+const engine::UiElement* textLabelOf(const engine::UiElement& input,
+                                     const std::vector<engine::UiElement>& elements) {
+  for (const engine::UiElement& element : elements) {
     const auto* label = element.object->get<engine::TextLabel>();
     if (label != nullptr && label->enabled() && below(*element.object, *input.object)) {
       return &element;
@@ -55,12 +56,13 @@ const UiElement* textLabelOf(const UiElement& input, const std::vector<UiElement
 
 }  // namespace
 
-void SdlRenderer::drawSlider(const engine::Slider& slider, const UiElement& element) {
-  const ScreenRect& rect = element.rect;
+void SdlRenderer::drawSlider(const engine::Slider& slider, const engine::UiElement& element) {
+  const engine::ScreenRect& rect = element.rect;
   float span = slider.maxValue - slider.minValue;
   float share = span != 0 ? std::clamp((slider.value() - slider.minValue) / span, 0.0f, 1.0f) : 0;
   float trackHeight = rect.height * kTrackShare;
-  ScreenRect track{rect.x, rect.y + (rect.height - trackHeight) / 2, rect.width, trackHeight};
+  engine::ScreenRect track{rect.x, rect.y + (rect.height - trackHeight) / 2, rect.width,
+                           trackHeight};
   if (!hasImage(*element.object)) fill(track, kTrack);
   fill({track.x, track.y, track.width * share, track.height}, kFill);
   float thumb = rect.height;
@@ -70,10 +72,10 @@ void SdlRenderer::drawSlider(const engine::Slider& slider, const UiElement& elem
 
 // A scene may show the input's text in labels of its own (a typed text and a hint); then only
 // the caret is the input's to draw.
-void SdlRenderer::drawTextInput(const engine::TextInput& input, const UiElement& element,
-                                const std::vector<UiElement>& elements) {
+void SdlRenderer::drawTextInput(const engine::TextInput& input, const engine::UiElement& element,
+                                const std::vector<engine::UiElement>& elements) {
   bool editing = focus_ != nullptr && focus_->editing.get() == element.object;
-  if (const UiElement* label = textLabelOf(element, elements)) {
+  if (const engine::UiElement* label = textLabelOf(element, elements)) {
     if (editing) drawCaretAfter(*label->object->get<engine::TextLabel>(), *label);
     return;
   }
@@ -81,9 +83,9 @@ void SdlRenderer::drawTextInput(const engine::TextInput& input, const UiElement&
 }
 
 // A text longer than the box shows its end, where the caret is.
-void SdlRenderer::drawOwnText(const engine::TextInput& input, const UiElement& element,
+void SdlRenderer::drawOwnText(const engine::TextInput& input, const engine::UiElement& element,
                               bool editing) {
-  const ScreenRect& box = element.rect;
+  const engine::ScreenRect& box = element.rect;
   if (!hasImage(*element.object)) {
     fill(box, kInputBox);
     outline(box, strokePixels(kInputEdgeUnits, element.canvasPixels), kInputEdge);
@@ -107,7 +109,7 @@ void SdlRenderer::drawOwnText(const engine::TextInput& input, const UiElement& e
   if (editing) drawCaret(x + typedWidth, top, lineHeight, element.canvasPixels, kInputInk);
 }
 
-void SdlRenderer::drawCaretAfter(const engine::TextLabel& label, const UiElement& element) {
+void SdlRenderer::drawCaretAfter(const engine::TextLabel& label, const engine::UiElement& element) {
   std::vector<PlacedLine> lines = placeLabel(label, element);
   if (lines.empty()) return;
   const PlacedLine& last = lines.back();

@@ -6,7 +6,7 @@
 
 namespace desktop {
 
-void pressWidget(UiFocus& focus, engine::SceneObject& widget) {
+void pressWidget(engine::UiFocus& focus, engine::SceneObject& widget) {
   if (auto* button = widget.get<engine::Button>()) {
     button->press();
   } else if (widget.get<engine::TextInput>() != nullptr) {

@@ -1,10 +1,10 @@
-#include "backend/sdl/text_lines.h"
+#include "engine/render/text_lines.h"
 
-namespace desktop {
+namespace engine {
 
-std::vector<TextLine> splitLines(const std::vector<engine::TextRun>& runs) {
+std::vector<TextLine> splitLines(const std::vector<TextRun>& runs) {
   std::vector<TextLine> lines(1);
-  for (const engine::TextRun& run : runs) {
+  for (const TextRun& run : runs) {
     std::size_t from = 0;
     while (true) {
       std::size_t newline = run.text.find('\n', from);
@@ -18,16 +18,16 @@ std::vector<TextLine> splitLines(const std::vector<engine::TextRun>& runs) {
   return lines;
 }
 
-float lineStart(engine::TextAlign align, const ScreenRect& rect, float width) {
+float lineStart(TextAlign align, const ScreenRect& rect, float width) {
   switch (align) {
-    case engine::TextAlign::Left:
+    case TextAlign::Left:
       return rect.x;
-    case engine::TextAlign::Right:
+    case TextAlign::Right:
       return rect.x + rect.width - width;
-    case engine::TextAlign::Center:
+    case TextAlign::Center:
       break;
   }
   return rect.x + (rect.width - width) / 2;
 }
 
-}  // namespace desktop
+}  // namespace engine

@@ -1,14 +1,14 @@
-#include "backend/sdl/mixer.h"
+#include "engine/audio/mixer.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace desktop {
+namespace engine {
 
 namespace {
 
 void mixOne(MixVoice& voice, float* out, int frames, int deviceRate) {
-  const engine::SoundData* clip = voice.clip.get();
+  const SoundData* clip = voice.clip.get();
   if (clip == nullptr || clip->samples.empty() || clip->sampleRate <= 0 || deviceRate <= 0) {
     voice.finished = true;
     return;
@@ -37,4 +37,4 @@ void mixVoices(std::vector<MixVoice>& voices, float* out, int frames, int device
   std::transform(out, out + frames, out, [](float s) { return std::clamp(s, -1.0f, 1.0f); });
 }
 
-}  // namespace desktop
+}  // namespace engine

@@ -5,13 +5,13 @@
 
 #include "engine/assets.h"
 
-namespace desktop {
+namespace engine {
 
 // The voices that sound at once and how they add up into one mono buffer. Kept apart from the
 // device so the arithmetic can be tested without a sound card.
 struct MixVoice {
   std::uint64_t id = 0;
-  engine::SoundClip clip;
+  SoundClip clip;
   double position = 0.0;  // in the clip's samples
   float volume = 1.0f;
   bool loop = false;
@@ -23,4 +23,4 @@ struct MixVoice {
 // looping one wraps.
 void mixVoices(std::vector<MixVoice>& voices, float* out, int frames, int deviceRate);
 
-}  // namespace desktop
+}  // namespace engine

@@ -1,15 +1,16 @@
+#include "engine/render/ui_layout.h"
+
 #include <gtest/gtest.h>
 
-#include "backend/sdl/ui_layout.h"
-#include "backend/sdl_fixtures.h"
+#include "engine/small_screen.h"
 #include "engine/ui/button.h"
 
-namespace desktop {
+namespace engine {
 namespace {
 
 using fixtures::SmallScreen;
 
-const UiElement* elementOf(const std::vector<UiElement>& elements, const engine::SceneObject& o) {
+const UiElement* elementOf(const std::vector<UiElement>& elements, const SceneObject& o) {
   for (const UiElement& element : elements) {
     if (element.object == &o) return &element;
   }
@@ -25,15 +26,15 @@ void expectRect(const ScreenRect& actual, const ScreenRect& expected) {
 
 struct PlacementCase {
   const char* name;
-  engine::Vec2 anchorMin;
-  engine::Vec2 anchorMax;
-  engine::Vec2 pivot;
-  engine::Vec2 position;
-  engine::Vec2 size;
+  Vec2 anchorMin;
+  Vec2 anchorMax;
+  Vec2 pivot;
+  Vec2 position;
+  Vec2 size;
   ScreenRect expected;  // pixels; one canvas unit is two, canvas y up, screen y down
 };
 
-TEST(SdlLayout, PlacesRectanglesByAnchorsPivotPositionAndSize) {
+TEST(UiLayout, PlacesRectanglesByAnchorsPivotPositionAndSize) {
   const PlacementCase cases[] = {
       {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {20, 10}, {80, 190, 40, 20}},
       {"bottom left", {0, 0}, {0, 0}, {0, 0}, {5, 5}, {10, 10}, {10, 370, 20, 20}},
@@ -44,8 +45,8 @@ TEST(SdlLayout, PlacesRectanglesByAnchorsPivotPositionAndSize) {
   for (const PlacementCase& c : cases) {
     SCOPED_TRACE(c.name);
     SmallScreen screen;
-    engine::SceneObject& box = screen.uiObject(screen.canvas, "Box", c.size, c.position);
-    auto* rect = box.get<engine::LayoutRect>();
+    SceneObject& box = screen.uiObject(screen.canvas, "Box", c.size, c.position);
+    auto* rect = box.get<LayoutRect>();
     rect->anchorMin = c.anchorMin;
     rect->anchorMax = c.anchorMax;
     rect->pivot = c.pivot;
@@ -55,34 +56,34 @@ TEST(SdlLayout, PlacesRectanglesByAnchorsPivotPositionAndSize) {
   }
 }
 
-TEST(SdlLayout, ChildrenSitInTheirParentScaledAboutItsPivot) {
+TEST(UiLayout, ChildrenSitInTheirParentScaledAboutItsPivot) {
   SmallScreen screen;
-  engine::SceneObject& panel = screen.uiObject(screen.canvas, "Panel", {40, 40});
+  SceneObject& panel = screen.uiObject(screen.canvas, "Panel", {40, 40});
   panel.setLocalScale({0.5f, 0.5f, 1.0f});
-  engine::SceneObject& corner = screen.uiObject(panel, "Corner", {10, 10});
-  auto* rect = corner.get<engine::LayoutRect>();
+  SceneObject& corner = screen.uiObject(panel, "Corner", {10, 10});
+  auto* rect = corner.get<LayoutRect>();
   rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};
-  engine::SceneObject& filler = panel.addChild("Filler");  // no layout rectangle of its own
+  SceneObject& filler = panel.addChild("Filler");  // no layout rectangle of its own
 
   std::vector<UiElement> elements = layoutUi(screen.runtime);
   expectRect(elementOf(elements, panel)->rect, {80, 180, 40, 40});
   expectRect(elementOf(elements, corner)->rect, {80, 210, 10, 10});
   expectRect(elementOf(elements, filler)->rect, {80, 180, 40, 40});
-  EXPECT_EQ(elementOf(elements, corner)->scale, (engine::Vec2{0.5f, 0.5f}));
+  EXPECT_EQ(elementOf(elements, corner)->scale, (Vec2{0.5f, 0.5f}));
   EXPECT_FLOAT_EQ(elementOf(elements, corner)->canvasPixels, 2.0f);
   expectRect(elementOf(elements, screen.canvas)->rect, {0, 0, 200, 400});
 }
 
 // The game slides panels and scrolls columns with the local position, y up, in the parent's units.
-TEST(SdlLayout, TheLocalPositionMovesAnObjectOnFromItsLayout) {
+TEST(UiLayout, TheLocalPositionMovesAnObjectOnFromItsLayout) {
   SmallScreen screen;
-  engine::SceneObject& column = screen.uiObject(screen.canvas, "P1Column", {40, 40});
+  SceneObject& column = screen.uiObject(screen.canvas, "P1Column", {40, 40});
   column.setLocalPosition({10, 20, 0});
-  engine::SceneObject& panel = screen.uiObject(screen.canvas, "Panel", {40, 40});
+  SceneObject& panel = screen.uiObject(screen.canvas, "Panel", {40, 40});
   panel.setLocalScale({0.5f, 0.5f, 1.0f});
-  engine::SceneObject& field = screen.uiObject(panel, "Field", {10, 10});
+  SceneObject& field = screen.uiObject(panel, "Field", {10, 10});
   field.setLocalPosition({20, 0, 0});
-  engine::SceneObject& filler = column.addChild("Filler");  // no layout rectangle of its own
+  SceneObject& filler = column.addChild("Filler");  // no layout rectangle of its own
   filler.setLocalPosition({0, -5, 0});
 
   std::vector<UiElement> elements = layoutUi(screen.runtime);
@@ -91,23 +92,22 @@ TEST(SdlLayout, TheLocalPositionMovesAnObjectOnFromItsLayout) {
   expectRect(elementOf(elements, filler)->rect, {80, 120 + 10, 80, 80});
 }
 
-TEST(SdlLayout, ListsActiveObjectsCanvasBySortOrderAndDimsUnpressableButtons) {
+TEST(UiLayout, ListsActiveObjectsCanvasBySortOrderAndDimsUnpressableButtons) {
   SmallScreen screen;
-  screen.canvas.get<engine::Canvas>()->sortOrder = 1;
-  engine::SceneObject& first = screen.uiObject(screen.canvas, "First", {10, 10});
-  engine::SceneObject& hidden = screen.uiObject(screen.canvas, "Hidden", {10, 10});
+  screen.canvas.get<Canvas>()->sortOrder = 1;
+  SceneObject& first = screen.uiObject(screen.canvas, "First", {10, 10});
+  SceneObject& hidden = screen.uiObject(screen.canvas, "Hidden", {10, 10});
   hidden.setActive(false);
-  engine::SceneObject& greyed = screen.uiObject(screen.canvas, "Greyed", {10, 10});
-  greyed.add<engine::Button>().interactable = false;
-  engine::SceneObject& caption = screen.uiObject(greyed, "Caption", {10, 10});
-  engine::SceneObject& below = screen.runtime.createObject("Below");
-  below.add<engine::Canvas>();
+  SceneObject& greyed = screen.uiObject(screen.canvas, "Greyed", {10, 10});
+  greyed.add<Button>().interactable = false;
+  SceneObject& caption = screen.uiObject(greyed, "Caption", {10, 10});
+  SceneObject& below = screen.runtime.createObject("Below");
+  below.add<Canvas>();
 
   std::vector<UiElement> elements = layoutUi(screen.runtime);
-  std::vector<const engine::SceneObject*> order;
+  std::vector<const SceneObject*> order;
   for (const UiElement& element : elements) order.push_back(element.object);
-  std::vector<const engine::SceneObject*> expected{&below, &screen.canvas, &first, &greyed,
-                                                   &caption};
+  std::vector<const SceneObject*> expected{&below, &screen.canvas, &first, &greyed, &caption};
   EXPECT_EQ(order, expected);
   EXPECT_FALSE(elementOf(elements, first)->dimmed);
   EXPECT_TRUE(elementOf(elements, greyed)->dimmed);
@@ -115,4 +115,4 @@ TEST(SdlLayout, ListsActiveObjectsCanvasBySortOrderAndDimsUnpressableButtons) {
 }
 
 }  // namespace
-}  // namespace desktop
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "backend/sdl/ui_layout.h"
+#include "engine/render/ui_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,11 +8,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_rect.h"
 
-namespace desktop {
+namespace engine {
 
 namespace {
-
-using engine::Vec2;
 
 Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
 Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
@@ -37,24 +35,24 @@ struct Placed {
 };
 
 struct Layout {
-  const engine::Runtime& runtime;
+  const Runtime& runtime;
   float canvasPixels;  // screen pixels per canvas unit
   std::vector<UiElement>& out;
 };
 
 // The object's local position moves it from where its layout puts it, in its parent's units:
 // the game slides panels and scrolls columns this way.
-Placed placeIn(const engine::SceneObject& object, const Placed& parent) {
-  engine::Vec3 moved = object.localPosition();
+Placed placeIn(const SceneObject& object, const Placed& parent) {
+  Vec3 moved = object.localPosition();
   Vec2 offset = times({moved.x, moved.y}, parent.frame.scale);
-  const auto* layout = object.get<engine::LayoutRect>();
+  const auto* layout = object.get<LayoutRect>();
   if (layout == nullptr) return {{parent.frame.origin + offset, parent.frame.scale}, parent.rect};
   Vec2 anchorMin = parent.rect.min + times(layout->anchorMin, parent.rect.size);
   Vec2 anchorMax = parent.rect.min + times(layout->anchorMax, parent.rect.size);
   Vec2 span = anchorMax - anchorMin;
   Vec2 size = span + layout->size;
   Vec2 pivotAt = anchorMin + times(span, layout->pivot) + layout->anchoredPosition;
-  engine::Vec3 local = object.localScale();
+  Vec3 local = object.localScale();
   Frame frame{parent.frame.origin + times(pivotAt, parent.frame.scale) + offset,
               times(parent.frame.scale, {local.x, local.y})};
   return {frame, {{-size.x * layout->pivot.x, -size.y * layout->pivot.y}, size}};
@@ -69,12 +67,12 @@ ScreenRect onScreen(const Placed& placed, const Layout& layout) {
           std::abs(b.x - a.x) * pixels, std::abs(b.y - a.y) * pixels};
 }
 
-bool cannotBePressed(const engine::SceneObject& object) {
-  const auto* button = object.get<engine::Button>();
+bool cannotBePressed(const SceneObject& object) {
+  const auto* button = object.get<Button>();
   return button != nullptr && !button->interactable;
 }
 
-void visit(engine::SceneObject& object, const Placed& placed, bool dimmed, Layout& layout) {
+void visit(SceneObject& object, const Placed& placed, bool dimmed, Layout& layout) {
   bool dim = dimmed || cannotBePressed(object);
   Vec2 scale{std::abs(placed.frame.scale.x), std::abs(placed.frame.scale.y)};
   layout.out.push_back({&object, onScreen(placed, layout), layout.canvasPixels, scale, dim});
@@ -83,23 +81,22 @@ void visit(engine::SceneObject& object, const Placed& placed, bool dimmed, Layou
   }
 }
 
-bool topLevelCanvas(const engine::SceneObject& object) {
-  const auto* canvas = object.get<engine::Canvas>();
+bool topLevelCanvas(const SceneObject& object) {
+  const auto* canvas = object.get<Canvas>();
   if (canvas == nullptr || !canvas->enabled() || !object.activeInHierarchy()) return false;
-  for (const engine::SceneObject* up = object.parent(); up != nullptr; up = up->parent()) {
-    if (up->get<engine::Canvas>() != nullptr) return false;
+  for (const SceneObject* up = object.parent(); up != nullptr; up = up->parent()) {
+    if (up->get<Canvas>() != nullptr) return false;
   }
   return true;
 }
 
-float pixelsPerUnit(const engine::SceneObject& canvas, const engine::Screen& screen) {
-  const auto* scaler = canvas.get<engine::CanvasScaler>();
+float pixelsPerUnit(const SceneObject& canvas, const Screen& screen) {
+  const auto* scaler = canvas.get<CanvasScaler>();
   return scaler != nullptr ? scaler->scaleFor(screen.width, screen.height) : 1.0f;
 }
 
-void layoutCanvas(engine::SceneObject& canvas, const engine::Runtime& runtime,
-                  std::vector<UiElement>& out) {
-  const engine::Screen& screen = runtime.screen();
+void layoutCanvas(SceneObject& canvas, const Runtime& runtime, std::vector<UiElement>& out) {
+  const Screen& screen = runtime.screen();
   float pixels = pixelsPerUnit(canvas, screen);
   Vec2 size{static_cast<float>(screen.width) / pixels, static_cast<float>(screen.height) / pixels};
   Placed whole{{{size.x / 2, size.y / 2}}, {{-size.x / 2, -size.y / 2}, size}};
@@ -107,12 +104,12 @@ void layoutCanvas(engine::SceneObject& canvas, const engine::Runtime& runtime,
   visit(canvas, whole, false, layout);
 }
 
-std::vector<engine::SceneObject*> canvasesInOrder(const engine::Runtime& runtime) {
-  std::vector<engine::SceneObject*> canvases;
-  runtime.forEachObject([&](engine::SceneObject& object) {
+std::vector<SceneObject*> canvasesInOrder(const Runtime& runtime) {
+  std::vector<SceneObject*> canvases;
+  runtime.forEachObject([&](SceneObject& object) {
     if (topLevelCanvas(object)) canvases.push_back(&object);
   });
-  auto sortOrder = [](const engine::SceneObject* o) { return o->get<engine::Canvas>()->sortOrder; };
+  auto sortOrder = [](const SceneObject* o) { return o->get<Canvas>()->sortOrder; };
   std::stable_sort(canvases.begin(), canvases.end(),
                    [&](const auto* a, const auto* b) { return sortOrder(a) < sortOrder(b); });
   return canvases;
@@ -120,17 +117,17 @@ std::vector<engine::SceneObject*> canvasesInOrder(const engine::Runtime& runtime
 
 }  // namespace
 
-std::vector<UiElement> layoutUi(const engine::Runtime& runtime) {
+std::vector<UiElement> layoutUi(const Runtime& runtime) {
   std::vector<UiElement> elements;
-  for (engine::SceneObject* canvas : canvasesInOrder(runtime)) {
+  for (SceneObject* canvas : canvasesInOrder(runtime)) {
     layoutCanvas(*canvas, runtime, elements);
   }
   return elements;
 }
 
-float firstCanvasPixels(const engine::Runtime& runtime) {
-  std::vector<engine::SceneObject*> canvases = canvasesInOrder(runtime);
+float firstCanvasPixels(const Runtime& runtime) {
+  std::vector<SceneObject*> canvases = canvasesInOrder(runtime);
   return canvases.empty() ? 1.0f : pixelsPerUnit(*canvases.front(), runtime.screen());
 }
 
-}  // namespace desktop
+}  // namespace engine

@@ -10,7 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_rect.h"
 
-namespace desktop::fixtures {
+namespace engine::fixtures {
 
 inline engine::Picture solidPicture(std::uint32_t rgba, int width = 2, int height = 2) {
   auto picture = std::make_shared<engine::PictureData>();
@@ -51,4 +51,4 @@ struct SmallScreen {
   }
 };
 
-}  // namespace desktop::fixtures
+}  // namespace engine::fixtures

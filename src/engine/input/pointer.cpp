@@ -1,12 +1,12 @@
-#include "backend/sdl/pointer.h"
+#include "engine/input/pointer.h"
 
 #include <cmath>
 #include <limits>
 #include <numbers>
 
-#include "backend/sdl/ui_layout.h"
-#include "backend/sdl/world_view.h"
 #include "engine/collider.h"
+#include "engine/render/ui_layout.h"
+#include "engine/render/world_view.h"
 #include "engine/runtime.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/button.h"
@@ -14,16 +14,16 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text_input.h"
 
-namespace desktop {
+namespace engine {
 
 namespace {
 
 constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 
 // The point in the object's own unrotated, unscaled coordinates.
-engine::Vec2 toLocal(const engine::SceneObject& object, engine::Vec2 world) {
-  engine::Vec3 at = object.position();
-  engine::Vec3 scale = object.lossyScale();
+Vec2 toLocal(const SceneObject& object, Vec2 world) {
+  Vec3 at = object.position();
+  Vec3 scale = object.lossyScale();
   float angle = -object.rotation().z * kDegreesToRadians;
   float dx = world.x - at.x;
   float dy = world.y - at.y;
@@ -35,29 +35,29 @@ engine::Vec2 toLocal(const engine::SceneObject& object, engine::Vec2 world) {
   return {unscale(x, scale.x), unscale(y, scale.y)};
 }
 
-bool hits(const engine::Collider2D& collider, engine::Vec2 world) {
-  engine::Vec2 local = toLocal(collider.object(), world);
+bool hits(const Collider2D& collider, Vec2 world) {
+  Vec2 local = toLocal(collider.object(), world);
   return std::abs(local.x) <= collider.size.x / 2 && std::abs(local.y) <= collider.size.y / 2;
 }
 
-int drawOrder(const engine::SceneObject& object) {
-  const auto* sprite = object.get<engine::SpriteRenderer>();
+int drawOrder(const SceneObject& object) {
+  const auto* sprite = object.get<SpriteRenderer>();
   return sprite != nullptr ? sprite->order : 0;
 }
 
 template <class T>
-bool enabledOn(const engine::SceneObject& object) {
+bool enabledOn(const SceneObject& object) {
   const auto* component = object.get<T>();
   return component != nullptr && component->enabled();
 }
 
-bool catchesPointer(const engine::SceneObject& object) {
-  return enabledOn<engine::Image>(object) || isWidget(object);
+bool catchesPointer(const SceneObject& object) {
+  return enabledOn<Image>(object) || isWidget(object);
 }
 
 // The object itself or the nearest parent that is a widget.
-engine::SceneObject* widgetAbove(engine::SceneObject& object) {
-  for (engine::SceneObject* up = &object; up != nullptr; up = up->parent()) {
+SceneObject* widgetAbove(SceneObject& object) {
+  for (SceneObject* up = &object; up != nullptr; up = up->parent()) {
     if (isWidget(*up)) return up;
   }
   return nullptr;
@@ -65,12 +65,11 @@ engine::SceneObject* widgetAbove(engine::SceneObject& object) {
 
 }  // namespace
 
-bool isWidget(const engine::SceneObject& object) {
-  return enabledOn<engine::Button>(object) || enabledOn<engine::Slider>(object) ||
-         enabledOn<engine::TextInput>(object);
+bool isWidget(const SceneObject& object) {
+  return enabledOn<Button>(object) || enabledOn<Slider>(object) || enabledOn<TextInput>(object);
 }
 
-UiTarget uiTargetAt(const engine::Runtime& runtime, ScreenPoint at) {
+UiTarget uiTargetAt(const Runtime& runtime, ScreenPoint at) {
   return uiTargetAt(layoutUi(runtime), at);
 }
 
@@ -83,20 +82,20 @@ UiTarget uiTargetAt(const std::vector<UiElement>& elements, ScreenPoint at) {
   return {};
 }
 
-ScreenRect widgetRect(const engine::Runtime& runtime, const engine::SceneObject& widget) {
+ScreenRect widgetRect(const Runtime& runtime, const SceneObject& widget) {
   for (const UiElement& element : layoutUi(runtime)) {
     if (element.object == &widget) return element.rect;
   }
   return {};
 }
 
-engine::SceneObject* colliderAt(const engine::Runtime& runtime, ScreenPoint at) {
+SceneObject* colliderAt(const Runtime& runtime, ScreenPoint at) {
   auto view = worldView(runtime);
   if (!view) return nullptr;
-  engine::Vec2 world = view->toWorld(at);
-  engine::SceneObject* topmost = nullptr;
-  runtime.forEachObject([&](engine::SceneObject& object) {
-    const auto* collider = object.get<engine::Collider2D>();
+  Vec2 world = view->toWorld(at);
+  SceneObject* topmost = nullptr;
+  runtime.forEachObject([&](SceneObject& object) {
+    const auto* collider = object.get<Collider2D>();
     if (collider == nullptr || !collider->enabled() || !object.activeInHierarchy() ||
         underCanvas(object) || !hits(*collider, world)) {
       return;
@@ -106,4 +105,4 @@ engine::SceneObject* colliderAt(const engine::Runtime& runtime, ScreenPoint at) 
   return topmost;
 }
 
-}  // namespace desktop
+}  // namespace engine

@@ -1,20 +1,20 @@
-#include "backend/sdl/world_view.h"
+#include "engine/render/world_view.h"
 
 #include <gtest/gtest.h>
 
-#include "backend/sdl_fixtures.h"
 #include "engine/camera.h"
+#include "engine/small_screen.h"
 
-namespace desktop {
+namespace engine {
 namespace {
 
 using fixtures::SmallScreen;
 
 struct PivotCase {
   const char* name;
-  engine::Vec2 pivot;
-  engine::Vec3 cameraAt;
-  engine::Vec3 world;
+  Vec2 pivot;
+  Vec3 cameraAt;
+  Vec3 world;
   ScreenPoint expected;  // the screen is 200 x 400 pixels, 40 to the unit
 };
 
@@ -33,16 +33,16 @@ TEST(WorldView, MapsTheCameraPositionToItsPivotAndBack) {
     SCOPED_TRACE(c.name);
     SmallScreen screen;
     screen.camera.setLocalPosition(c.cameraAt);
-    screen.camera.get<engine::Camera>()->pivot = c.pivot;
+    screen.camera.get<Camera>()->pivot = c.pivot;
     WorldView view = *worldView(screen.runtime);
     ScreenPoint at = view.toScreen(c.world);
     EXPECT_FLOAT_EQ(at.x, c.expected.x);
     EXPECT_FLOAT_EQ(at.y, c.expected.y);
-    engine::Vec2 back = view.toWorld(at);
+    Vec2 back = view.toWorld(at);
     EXPECT_NEAR(back.x, c.world.x, 1e-5);
     EXPECT_NEAR(back.y, c.world.y, 1e-5);
   }
 }
 
 }  // namespace
-}  // namespace desktop
+}  // namespace engine

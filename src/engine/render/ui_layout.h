@@ -2,24 +2,22 @@
 
 #include <vector>
 
-#include "backend/sdl/screen_space.h"
 #include "engine/math.h"
+#include "engine/render/screen_space.h"
 
 namespace engine {
+
 class Runtime;
 class SceneObject;
-}  // namespace engine
-
-namespace desktop {
 
 // One object of a user interface placed on the screen. A canvas unit is `canvasPixels` pixels;
 // `scale` is what the object's and its parents' local scales make of that (a label grows by it
 // without being set in a new size); `dimmed` is set inside a button that cannot be pressed.
 struct UiElement {
-  engine::SceneObject* object = nullptr;
+  SceneObject* object = nullptr;
   ScreenRect rect;
   float canvasPixels = 1.0f;
-  engine::Vec2 scale{1.0f, 1.0f};
+  Vec2 scale{1.0f, 1.0f};
   bool dimmed = false;
 };
 
@@ -30,9 +28,9 @@ struct UiElement {
 // pivot placed at the anchored position from the anchors' reference point; the object's local
 // scale scales it about the pivot, and its local position (x, y) moves it on from there in its
 // parent's units. An object without a layout rectangle fills its parent's, moved the same way.
-std::vector<UiElement> layoutUi(const engine::Runtime& runtime);
+std::vector<UiElement> layoutUi(const Runtime& runtime);
 
 // Screen pixels per canvas unit of the canvas drawn first (1 without a scaler or a canvas).
-float firstCanvasPixels(const engine::Runtime& runtime);
+float firstCanvasPixels(const Runtime& runtime);
 
-}  // namespace desktop
+}  // namespace engine
