@@ -24,9 +24,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "game/match/board_active_dice_controller.h"
+#include "game/match/board_row.h"
+#include "game/match/die_slot.h"
 #include "game/match/farkle_dust_bin_controller.h"
 #include "game/match/game_manager.h"
 #include "game/match/roll_dice_controller.h"
+#include "game/match/round_field.h"
 #include "game/opponent/ai_controller.h"
 #include "game/opponent/toturial_hand_controller.h"
 #include "game/rules/combo_pair_score_set_script.h"
@@ -349,37 +352,36 @@ AIController& buildComputerPlayer(engine::Runtime& runtime, GameManager& match,
 
 // --- The board rows -----------------------------------------------------------------------
 
-// A die slot; its child 0 is the score tag, whose child 1 holds the points.
 void buildSlot(SceneObject& row, std::size_t index) {
-  SceneObject& slot = worldChild(row, "Slot", {kSlotStep * static_cast<float>(index), 0.0f, 0.0f});
+  SceneObject& slot =
+      worldChild(row, board_row::kSlot, {kSlotStep * static_cast<float>(index), 0.0f, 0.0f});
   addSprite(slot, art::boardDieFaces().front(), kSlotSize, kRowOrder);
   slot.add<engine::Collider2D>(kSlotSize).setEnabled(false);
   slot.add<BoardActiveDiceController>();
-  SceneObject& tag = worldChild(slot, "ScoreTag", kScoreTagAt);
+  SceneObject& tag = worldChild(slot, die_slot::kScoreTag, kScoreTagAt);
   addSprite(tag, art::plainSquare(), kScoreTagSize, kTagOrder, kTagColor);
-  addSprite(worldChild(tag, "Arrow", kTagArrowAt), art::plainDisc(), kArrowSize, kTagOrder);
-  addLabel(worldChild(tag, "Points", {}), "", kCaptionFont);
+  addSprite(worldChild(tag, die_slot::kArrow, kTagArrowAt), art::plainDisc(), kArrowSize,
+            kTagOrder);
+  addLabel(worldChild(tag, die_slot::kPoints, {}), "", kCaptionFont);
   slot.setActive(false);
 }
 
-// The row total tag: its child 0 shows while the row scores, with the score in its child 0.
 void buildRowTotal(SceneObject& row) {
-  SceneObject& total = worldChild(row, "RowTotal", kRowTotalAt);
-  SceneObject& shown = worldChild(total, "Shown", {});
+  SceneObject& total = worldChild(row, board_row::kRowTotal, kRowTotalAt);
+  SceneObject& shown = worldChild(total, board_row::kRowTotalShown, {});
   addSprite(shown, art::plainSquare(), kRowTotalSize, kTagOrder, kTagColor);
-  addLabel(worldChild(shown, "Value", {}), "0", kValueFont);
+  addLabel(worldChild(shown, board_row::kValue, {}), "0", kValueFont);
   total.setActive(false);
 }
 
-// The combo line under a set: its child 0 holds the bar and, as child 1, the set's value.
 void buildComboLine(SceneObject& row) {
-  SceneObject& line = worldChild(row, "ComboLine", {});
+  SceneObject& line = worldChild(row, board_row::kComboLine, {});
   line.add<ComboPairScoreSetScript>();
-  SceneObject& bar = worldChild(line, "Bar", {});
+  SceneObject& bar = worldChild(line, board_row::kComboBar, {});
   addSprite(bar, art::plainSquare(), kComboLineSize, kTagOrder, kComboColor);
   addSprite(worldChild(bar, "Arrow", {}), art::plainDisc(), kArrowSize, kTagOrder, kComboColor);
   // The set's value reads on a tag laid over the middle of the bar.
-  SceneObject& value = worldChild(bar, "Value", {});
+  SceneObject& value = worldChild(bar, board_row::kValue, {});
   addSprite(value, art::plainSquare(), kComboValueSize, kTagOrder, kTagColor);
   addLabel(value, "", kCaptionFont);
   line.setActive(false);
@@ -516,21 +518,19 @@ engine::AnimationClip markerPulseClip() {
   return clip;
 }
 
-// A round field: child 0 the round's score, child 1 its number, child 2 the power marks,
-// child 3 the round marker, which shows and pulses for the round being played.
 SceneObject& buildRoundField(SceneObject& column, const char* name, std::size_t round) {
   const float y = kFieldHeight * (static_cast<float>(round) + 0.5f);
   SceneObject& field = uiObject(column, name, fromTopLeft({kColumnSize.x / 2, y}, kFieldSize));
   addPanel(field, kFieldDark);
   const float middle = kFieldSize.y / 2;
-  label(field, "Score", fromTopLeft({kScoreX, middle}, {kScoreWidth, kFieldSize.y}), "",
+  label(field, round_field::kScore, fromTopLeft({kScoreX, middle}, {kScoreWidth, kFieldSize.y}), "",
         kSheetFont);
-  label(field, "Round", fromTopLeft({kRoundX, middle}, {kRoundWidth, kFieldSize.y}),
+  label(field, round_field::kRound, fromTopLeft({kRoundX, middle}, {kRoundWidth, kFieldSize.y}),
         std::to_string(round + 1), kSheetFont);
-  label(field, "Marks", fromTopLeft({kMarksX, middle}, {kMarksWidth, kFieldSize.y}), "",
+  label(field, round_field::kMarks, fromTopLeft({kMarksX, middle}, {kMarksWidth, kFieldSize.y}), "",
         kSheetFont);
   SceneObject& marker =
-      uiObject(field, "RoundMarker", fromTopLeft({kMarkerX, middle}, kMarkerSize));
+      uiObject(field, round_field::kMarker, fromTopLeft({kMarkerX, middle}, kMarkerSize));
   addImage(marker, art::roundMarker()).setEnabled(false);
   marker.add<engine::Animator>().states = {{"", markerPulseClip()}};
   return field;

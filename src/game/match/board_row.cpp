@@ -4,24 +4,30 @@
 
 namespace board_row {
 
-namespace {
-// The row total tag and the combo line follow the slots.
-constexpr std::size_t kPartsAfterSlots = 2;
-}  // namespace
-
 std::vector<engine::SceneObject*> slots(const engine::SceneObject& row) {
   std::vector<engine::SceneObject*> found;
-  for (std::size_t i = 0; i + kPartsAfterSlots < row.childCount(); ++i)
-    found.push_back(row.child(i));
+  for (const auto& child : row.children()) {
+    if (child->name() == kSlot) found.push_back(child.get());
+  }
   return found;
 }
 
-engine::SceneObject& totalTag(const engine::SceneObject& row) {
-  return *row.child(row.childCount() - kPartsAfterSlots);
+engine::SceneObject& totalTag(const engine::SceneObject& row) { return *row.findChild(kRowTotal); }
+
+engine::SceneObject& totalShown(const engine::SceneObject& row) {
+  return *totalTag(row).findChild(kRowTotalShown);
+}
+
+engine::TextLabel& totalText(const engine::SceneObject& row) {
+  return *totalShown(row).findChild(kValue)->get<engine::TextLabel>();
 }
 
 engine::SceneObject& comboLine(const engine::SceneObject& row) {
-  return *row.child(row.childCount() - 1);
+  return *row.findChild(kComboLine);
+}
+
+engine::TextLabel& comboText(const engine::SceneObject& row) {
+  return *comboLine(row).findChild(kComboBar)->findChild(kValue)->get<engine::TextLabel>();
 }
 
 int comboValue(const engine::SceneObject& row) {

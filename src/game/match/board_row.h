@@ -3,13 +3,28 @@
 #include <vector>
 
 #include "engine/scene_object.h"
+#include "engine/ui/text_label.h"
 
-// A board row's children: the die slots first, then the row total tag, then the combo line.
+// A board row as the match scene builds it, and the parts of it the match finds again: the die
+// slots first (see die_slot.h), then the row total tag, then the combo line under a set.
 namespace board_row {
+
+inline constexpr const char* kSlot = "Slot";
+inline constexpr const char* kRowTotal = "RowTotal";
+// The row total's plate, shown while the row scores; it holds the points.
+inline constexpr const char* kRowTotalShown = "Shown";
+inline constexpr const char* kComboLine = "ComboLine";
+// The combo line's bar; it holds the set's value.
+inline constexpr const char* kComboBar = "Bar";
+// The points of the row total and of the combo line.
+inline constexpr const char* kValue = "Value";
 
 std::vector<engine::SceneObject*> slots(const engine::SceneObject& row);
 engine::SceneObject& totalTag(const engine::SceneObject& row);
+engine::SceneObject& totalShown(const engine::SceneObject& row);
+engine::TextLabel& totalText(const engine::SceneObject& row);
 engine::SceneObject& comboLine(const engine::SceneObject& row);
+engine::TextLabel& comboText(const engine::SceneObject& row);
 int comboValue(const engine::SceneObject& row);
 
 }  // namespace board_row

@@ -6,13 +6,11 @@
 #include "engine/sprite_renderer.h"
 #include "game/match/board_active_dice_controller.h"
 #include "game/match/board_row.h"
+#include "game/match/die_slot.h"
 #include "game/match/game_manager.h"
 #include "game/match/roll_dice_controller.h"
 
 namespace {
-
-constexpr std::size_t kScoreTag = 0;
-constexpr std::size_t kScoreTagText = 1;
 
 BoardActiveDiceController& slotOf(engine::SceneObject* slot) {
   return *slot->get<BoardActiveDiceController>();
@@ -122,9 +120,8 @@ void GameManager::GetClickSeriveOff_Of_PrviousLevelActiveDicesOFBoard() {
 
 void GameManager::PrevSelecteBoardlLevelObjAllDiceTexAndArrowDiable() {
   for (engine::SceneObject* slot : occupiedSlotsOfCurrentRow()) {
-    engine::SceneObject* tag = slot->child(kScoreTag);
-    tag->setActive(false);
-    tag->child(kScoreTagText)->setActive(false);
+    die_slot::scoreTag(*slot).setActive(false);
+    die_slot::points(*slot).setActive(false);
   }
 }
 

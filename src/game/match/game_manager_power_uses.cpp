@@ -5,6 +5,7 @@
 #include "game/match/game_manager.h"
 #include "game/match/play_mode.h"
 #include "game/match/roll_dice_controller.h"
+#include "game/match/round_field.h"
 #include "game/match/scene_parts.h"
 #include "menus/ui_controller.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 using Turn = AppController::PlayerTurn;
 
-constexpr std::size_t kPowerMarks = 2;
 constexpr const char* kReRollMark = " +R ";
 constexpr const char* kDoubleScoreMark = " x2 ";
 constexpr const char* kFarkleMinusMark = " -F ";
@@ -189,7 +189,5 @@ void GameManager::appendPowerMark(Turn player, const char* mark) {
   std::vector<engine::SceneObject*>& fields = player == Turn::PLAYER_1
                                                   ? P1_ShowRoundFieldTextDataArryObj
                                                   : P2_ShowRoundFieldTextDataArryObj;
-  engine::TextLabel* marks =
-      match::textLabelIn(*fields[static_cast<std::size_t>(roundCounter)]->child(kPowerMarks));
-  marks->text += mark;
+  round_field::marks(*fields[static_cast<std::size_t>(roundCounter)]).text += mark;
 }

@@ -8,6 +8,7 @@
 #include "game/match/farkle_dust_bin_controller.h"
 #include "game/match/game_manager.h"
 #include "game/match/play_mode.h"
+#include "game/match/round_field.h"
 #include "game/match/scene_parts.h"
 #include "menus/ui_controller.h"
 
@@ -25,7 +26,6 @@ constexpr engine::Vec3 kScrolledColumn{0.0f, 60.0f, 0.0f};
 constexpr double kComputerFirstMoveDelay = 0.3;
 constexpr double kComputerMoveDelay = 1.0;
 constexpr double kTurnBannerSeconds = 1.5;
-constexpr std::size_t kRoundMarker = 3;
 constexpr const char* kNoPrize = "--/--";
 
 const char* turnBannerText(Turn turn) {
@@ -146,8 +146,8 @@ void GameManager::showSinglePlayerRound() {
 void GameManager::ActiveRoundIndicatorArrow(AppController::PlayerTurn PlayerTurn) {
   const auto round = static_cast<std::size_t>(roundCounter);
   if (round < P1_ShowRoundFieldTextDataArryObj.size()) {
-    engine::SceneObject* p1Marker = P1_ShowRoundFieldTextDataArryObj[round]->child(kRoundMarker);
-    p1Marker->get<engine::Image>()->setEnabled(PlayerTurn == Turn::PLAYER_1);
+    engine::SceneObject& p1Marker = round_field::marker(*P1_ShowRoundFieldTextDataArryObj[round]);
+    p1Marker.get<engine::Image>()->setEnabled(PlayerTurn == Turn::PLAYER_1);
     const bool p2Moves = PlayerTurn == Turn::PLAYER_2;
     showRoundMarker(P2_ShowRoundFieldTextDataArryObj[round], p2Moves, p2Moves);
   }
@@ -155,12 +155,12 @@ void GameManager::ActiveRoundIndicatorArrow(AppController::PlayerTurn PlayerTurn
 }
 
 void GameManager::showRoundMarker(engine::SceneObject* roundField, bool image, bool animator) {
-  roundField->child(kRoundMarker)->get<engine::Image>()->setEnabled(image);
+  round_field::marker(*roundField).get<engine::Image>()->setEnabled(image);
   showRoundMarkerAnimator(roundField, animator);
 }
 
 void GameManager::showRoundMarkerAnimator(engine::SceneObject* roundField, bool animator) {
-  roundField->child(kRoundMarker)->get<engine::Animator>()->setEnabled(animator);
+  round_field::marker(*roundField).get<engine::Animator>()->setEnabled(animator);
 }
 
 void GameManager::ShowPlayerTurnInText(AppController::PlayerTurn PlayerTurn) {

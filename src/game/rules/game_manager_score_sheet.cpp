@@ -9,13 +9,11 @@
 #include "game/match/farkle_dust_bin_controller.h"
 #include "game/match/game_manager.h"
 #include "game/match/play_mode.h"
+#include "game/match/round_field.h"
 #include "game/rules/saturating.h"
 
 namespace {
 
-constexpr std::size_t kRoundScoreLabel = 0;
-constexpr std::size_t kRowTotalShown = 0;
-constexpr std::size_t kRowTotalText = 0;
 // From its third "FARKLE" mark of the match on, the computer is ready to cancel a farkle.
 constexpr int kComputerFarklesBeforeFarkleMinus = 2;
 constexpr const char* kFarkleMark = "FARKLE";
@@ -31,20 +29,18 @@ int sumOf(const Scores& scores) {
 }
 
 void showOnField(engine::SceneObject* field, const std::string& text, engine::Color color) {
-  auto* label = field->child(kRoundScoreLabel)->get<engine::TextLabel>();
-  label->text = text;
-  label->color = color;
+  engine::TextLabel& score = round_field::score(*field);
+  score.text = text;
+  score.color = color;
 }
 
 }  // namespace
 
 void GameManager::CurrentRoundCalculateAndDisplayTotalPointScore(int TempCurrentLevelPointScore) {
-  engine::SceneObject& tag = board_row::totalTag(*currentlevelObj_ARD_WRT_RD_Count);
-  tag.setActive(true);
-  engine::SceneObject* shown = tag.child(kRowTotalShown);
-  shown->child(kRowTotalText)->get<engine::TextLabel>()->text =
-      std::to_string(TempCurrentLevelPointScore);
-  shown->setActive(TempCurrentLevelPointScore != 0);
+  const engine::SceneObject& row = *currentlevelObj_ARD_WRT_RD_Count;
+  board_row::totalTag(row).setActive(true);
+  board_row::totalText(row).text = std::to_string(TempCurrentLevelPointScore);
+  board_row::totalShown(row).setActive(TempCurrentLevelPointScore != 0);
   FreeRollDice_Other_ScoreCalculationSetFun(TempCurrentLevelPointScore);
 }
 
@@ -164,8 +160,7 @@ void GameManager::doubleRound(const SheetColumn& column) {
     column.working[r] = rules::saturatingMultiply(column.working[r], kDoubleScoreFactor);
     IsDoubleScorePowerFound = false;
   }
-  column.fields[r]->child(kRoundScoreLabel)->get<engine::TextLabel>()->text =
-      std::to_string(column.working[r]);
+  round_field::score(*column.fields[r]).text = std::to_string(column.working[r]);
   commitRound(column);
 }
 

@@ -5,16 +5,12 @@
 #include "engine/ui/text_label.h"
 #include "game/match/board_active_dice_controller.h"
 #include "game/match/board_row.h"
+#include "game/match/die_slot.h"
 #include "game/match/game_manager.h"
 #include "game/rules/combo_pair_score_set_script.h"
 #include "game/rules/row_scoring.h"
 
 namespace {
-
-constexpr std::size_t kScoreTag = 0;
-constexpr std::size_t kScoreTagText = 1;
-constexpr std::size_t kComboLineLabelHolder = 0;
-constexpr std::size_t kComboLineText = 1;
 
 BoardActiveDiceController& slotOf(engine::SceneObject* slot) {
   return *slot->get<BoardActiveDiceController>();
@@ -48,11 +44,10 @@ int GameManager::GetScore_WITH_RespectRules_OFCurrentActiveLevelObj(
 }
 
 void GameManager::showDiceScoreTag(engine::SceneObject* slot, const rules::SlotScore& score) {
-  engine::SceneObject* tag = slot->child(kScoreTag);
-  engine::SceneObject* text = tag->child(kScoreTagText);
-  text->get<engine::TextLabel>()->text = score.tagText;
-  text->setActive(true);
-  tag->setActive(score.tagShown);
+  engine::SceneObject& points = die_slot::points(*slot);
+  points.get<engine::TextLabel>()->text = score.tagText;
+  points.setActive(true);
+  die_slot::scoreTag(*slot).setActive(score.tagShown);
 }
 
 int GameManager::GetActiveComboLine_ObjAndGetScore(int DiceNumber, int firstPairdice_IndexNumber) {
@@ -60,8 +55,7 @@ int GameManager::GetActiveComboLine_ObjAndGetScore(int DiceNumber, int firstPair
   engine::SceneObject& line = board_row::comboLine(*currentlevelObj_ARD_WRT_RD_Count);
   line.setLocalPosition(
       totalBonusScorelinePosArr[static_cast<std::size_t>(firstPairdice_IndexNumber)]);
-  line.child(kComboLineLabelHolder)->child(kComboLineText)->get<engine::TextLabel>()->text =
-      std::to_string(value);
+  board_row::comboText(*currentlevelObj_ARD_WRT_RD_Count).text = std::to_string(value);
   line.get<ComboPairScoreSetScript>()->ComboPairScoreValue = value;
   line.setActive(true);
   return value;

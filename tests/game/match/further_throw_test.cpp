@@ -1,4 +1,5 @@
 #include "engine/ui/text_label.h"
+#include "game/match/board_row.h"
 #include "game/match/match_scene.h"
 #include "game/match/roll_dice_controller.h"
 
@@ -27,7 +28,7 @@ TEST_F(MatchScene, FarkleMinusUsedEarlierStillNeedsADieSetAside) {
     settle();
     EXPECT_EQ(alertText(hud()), "SELECT DICE ");
     EXPECT_EQ(field("rollDiceFlipLevel"), "1");
-    EXPECT_TRUE(match().BoardLevelObjArr[0]->child(0)->activeSelf());
+    EXPECT_TRUE(board_row::slots(*match().BoardLevelObjArr[0]).front()->activeSelf());
     EXPECT_EQ(field("CurrentLevelTotalpointScore"), "100 0 0 0 0 0 0 0 0 0");
   }
 }

@@ -3,6 +3,7 @@
 #include "engine/animator.h"
 #include "engine/ui/image.h"
 #include "game/match/match_scene.h"
+#include "game/match/round_field.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ struct Marker {
 };
 
 Marker markerOf(engine::SceneObject* roundField) {
-  engine::SceneObject* marker = roundField->child(3);
-  return {marker->get<engine::Image>()->enabled(), marker->get<engine::Animator>()->enabled()};
+  engine::SceneObject& marker = round_field::marker(*roundField);
+  return {marker.get<engine::Image>()->enabled(), marker.get<engine::Animator>()->enabled()};
 }
 
 class RoundMarkers : public MatchScene {

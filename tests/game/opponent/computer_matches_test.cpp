@@ -11,6 +11,7 @@
 #include "engine/runtime.h"
 #include "engine/ui/text_label.h"
 #include "game/match/game_manager.h"
+#include "game/match/round_field.h"
 #include "game/state/app_controller.h"
 #include "game/state/run_state.h"
 #include "menus/player_pre_manager.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr int kMatches = 200;
-constexpr std::size_t kPowerMarks = 2;
 constexpr const char* kComputerTag = "Player2VsCOMPUTER";
 
 struct Wallets {
@@ -53,7 +53,7 @@ Marks marksIn(const std::vector<engine::SceneObject*>& fields) {
   static const std::array<std::string, 3> kMarks{" +R ", " x2 ", " -F "};
   Marks marks;
   for (engine::SceneObject* field : fields) {
-    const std::string& text = field->child(kPowerMarks)->get<engine::TextLabel>()->text;
+    const std::string& text = round_field::marks(*field).text;
     for (std::size_t k = 0; k < kMarks.size(); ++k) marks.count[k] += occurrences(text, kMarks[k]);
   }
   return marks;
