@@ -8,10 +8,12 @@
 
 namespace ads {
 
-AdServiceScript* attachAdService(engine::Runtime& runtime, engine::SceneObject& object) {
+AdServiceScript* attachAdService(engine::Runtime& runtime, engine::SceneObject& object,
+                                 const engine::OverlayLook& look) {
   if (adsSwitchedOff(runtime.settings())) return nullptr;
   sdk::AdSettings settings = storedAdSettings(runtime.settings());
   auto& driver = object.add<sdk::AdNetworkDriver>(runtime.clock(), settings);
+  driver.look = look;
   auto& service = object.add<AdServiceScript>(driver.network());
   service.bannerId = settings.bannerUnitId;
   service.int_Id = settings.interstitialUnitId;

@@ -6,6 +6,7 @@
 #include "engine/runtime.h"
 #include "menus/ui_controller.h"
 #include "presentation/splash.h"
+#include "scenes/advert_look.h"
 #include "scenes/menu_frame.h"
 #include "scenes/menu_scenes.h"
 #include "scenes/ui_widgets.h"
@@ -25,7 +26,7 @@ constexpr Place kSubtitle{kCentre, kCentre, {0.0f, -60.0f}, {900.0f, 90.0f}};
 void addAdvertising(engine::Runtime& runtime) {
   if (AdsCallManager::adsCallInstance) return;
   SceneObject& host = runtime.createObject("adService");
-  ads::attachAdService(runtime, host);
+  ads::attachAdService(runtime, host, advertLook());
   host.add<AdsCallManager>();
   runtime.keepAcrossLoads(host);
 }

@@ -12,6 +12,7 @@
 #include "ads/multicast_delegate.h"
 #include "ads/sdk/ad_network_driver.h"
 #include "engine/runtime.h"
+#include "scenes/advert_look.h"
 
 namespace ads::test_support {
 
@@ -42,7 +43,7 @@ class AdServiceTest : public testing::Test {
  protected:
   // Attaches the service as the start-up scene would; stored settings written before count.
   void attach() {
-    service = attachAdService(runtime, runtime.createObject("AdService"));
+    service = attachAdService(runtime, runtime.createObject("AdService"), scenes::advertLook());
     controls = sdk::adsTestControls(runtime);
   }
 

@@ -17,10 +17,10 @@
 #include "app/script/ads_hook.h"
 #include "app/script/game_setup.h"
 #include "app/script/script_runner.h"
-#include "backend/sdl/advert_overlay.h"
 #include "backend/sdl/fonts.h"
 #include "engine/log.h"
 #include "engine/memory_settings_store.h"
+#include "engine/render/overlay_layout.h"
 #include "engine/render/text_lines.h"
 #include "engine/render/ui_layout.h"
 #include "engine/render/world_view.h"
@@ -408,13 +408,13 @@ void checkButtons(const std::vector<Pressable>& buttons, const std::optional<Box
 }
 
 void checkStop(InkMeter& meter, const engine::Runtime& runtime) {
-  AdvertLayout adverts = advertLayout(runtime);
-  if (adverts.fullScreen()) {
+  engine::OverlayLayout adverts = engine::overlayLayout(runtime);
+  if (adverts.content.fullScreen) {
     ADD_FAILURE() << "a full-screen advert hides the stop";
     return;
   }
   std::optional<Box> banner;
-  if (adverts.display.banner) banner = boxOf(adverts.banner);
+  if (adverts.content.banner) banner = boxOf(adverts.banner);
   Shown shown = whatShows(meter, runtime);
   checkTexts(shown.texts, boxOf(adverts.screen), banner);
   checkButtons(shown.buttons, banner);

@@ -16,6 +16,7 @@
 #include "engine/small_screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_input.h"
+#include "scenes/advert_look.h"
 
 namespace desktop {
 namespace {
@@ -45,7 +46,8 @@ bool near(Rgba pixel, engine::Color color) {
 class SdlAdvertOverlay : public testing::Test {
  protected:
   SdlAdvertOverlay() {
-    service = ads::attachAdService(screen.runtime, screen.runtime.createObject("adService"));
+    service = ads::attachAdService(screen.runtime, screen.runtime.createObject("adService"),
+                                   scenes::advertLook());
     auto& button = screen.uiObject(screen.canvas, "Game", {100, 100}).add<engine::Button>();
     button.onClick.push_back([this] { ++gameClicks; });
   }

@@ -8,9 +8,9 @@
 #include "ads/ad_service_script.h"
 #include "ads/attach_ad_service.h"
 #include "ads/sdk/ad_network_driver.h"
-#include "backend/sdl/redraw_tracker.h"
 #include "engine/camera.h"
 #include "engine/particle_effect.h"
+#include "engine/render/redraw_tracker.h"
 #include "engine/small_screen.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/button.h"
@@ -18,6 +18,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/text_label.h"
+#include "scenes/advert_look.h"
 
 namespace desktop {
 namespace {
@@ -38,7 +39,7 @@ struct Drawn : SmallScreen {
   engine::Slider& slider = uiObject(canvas, "Stake", {60, 10}, {0, 60}).add<engine::Slider>();
   engine::TextInput& name = uiObject(canvas, "Name", {60, 20}, {0, 80}).add<engine::TextInput>();
   engine::UiFocus focus;
-  RedrawTracker tracker;
+  engine::RedrawTracker tracker;
 
   Drawn() {
     sprite.picture = solidPicture(0xFF0000FFU);
@@ -140,8 +141,8 @@ TEST(SdlRedraw, WhileSomethingMovesEveryFrameIsDrawnUpToTheOneInWhichItEnds) {
 // the runtime is under way meanwhile.
 TEST(SdlRedraw, WhatTheAdNetworkShowsIsDrawnWhenItComesAndAsItCountsDown) {
   Drawn scene;
-  AdServiceScript* service =
-      ads::attachAdService(scene.runtime, scene.runtime.createObject("adService"));
+  AdServiceScript* service = ads::attachAdService(
+      scene.runtime, scene.runtime.createObject("adService"), scenes::advertLook());
   ASSERT_NO_FATAL_FAILURE(scene.settle());
   ASSERT_TRUE(ads::sdk::adsTestControls(scene.runtime)->loadAllPending());
   EXPECT_TRUE(scene.frame()) << "the banner is not drawn";

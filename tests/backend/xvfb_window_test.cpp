@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "ads/sdk/ad_display.h"
+#include "ads/sdk/ad_network_driver.h"
 #include "ads/sdk/ad_settings.h"
 #include "ads/stored_ad_settings.h"
 #include "art/palette.h"
 #include "backend/scene_replica.h"
-#include "backend/sdl/advert_overlay.h"
 #include "backend/window_pixels.h"
 #include "backend/xvfb_session.h"
+#include "engine/render/overlay_layout.h"
 #include "engine/ui/text_input.h"
 #include "game/match/farkle_dust_bin_controller.h"
 #include "game/match/game_manager.h"
@@ -185,19 +186,19 @@ ppm::Rgb rgbOf(engine::Color color) {
 }
 
 // Where the network's adverts lie in the window: the banner, and a page over everything.
-desktop::AdvertLayout advertsInTheWindow(ads::sdk::FullScreenKind fullScreen) {
+engine::OverlayLayout advertsInTheWindow(ads::sdk::FullScreenKind fullScreen) {
   ads::sdk::AdDisplay display;
   display.fullScreen = fullScreen;
   display.banner = true;
   display.bannerHeightShare = ads::sdk::kBannerHeightShare;
-  return desktop::placeAdverts(display, engine::Screen{kWidth, kHeight});
+  return engine::placeOverlay(ads::sdk::overlayContentOf(display), engine::Screen{kWidth, kHeight});
 }
 
 // The banner shows along the bottom of the main menu; a click opens its page over the whole
 // window, and the page's close button takes the next click and leaves the menu as it was.
 TEST_F(XvfbWindow, DrawsTheAdvertsOverTheGameAndTheirButtonsTakeTheClicks) {
   ASSERT_NO_FATAL_FAILURE(startGame("", kSeed));
-  const desktop::AdvertLayout page = advertsInTheWindow(ads::sdk::FullScreenKind::BannerPage);
+  const engine::OverlayLayout page = advertsInTheWindow(ads::sdk::FullScreenKind::BannerPage);
   const engine::ScreenRect banner = page.banner;
   const engine::ScreenRect close = page.closeButton;
   const engine::ScreenRect corner{0, 0, close.x, close.height};  // beside the close button

@@ -8,7 +8,7 @@
 #include "ads/sdk/ad_settings.h"
 #include "ads/sdk/ads_test_controls.h"
 #include "engine/clock.h"
-#include "engine/component.h"
+#include "engine/ui/screen_overlay.h"
 
 namespace engine {
 class Runtime;
@@ -19,7 +19,7 @@ namespace ads::sdk {
 // The network's foothold in the frame, as a real SDK keeps an object of its own in the game:
 // every frame it lets the network catch up with the virtual clock and runs the steps handed to
 // the main thread. It owns the network, and survives scene loads with it.
-class AdNetworkDriver : public engine::Component {
+class AdNetworkDriver : public engine::ScreenOverlay {
  public:
   AdNetworkDriver(const engine::Clock& clock, AdSettings settings);
 
@@ -32,9 +32,18 @@ class AdNetworkDriver : public engine::Component {
 
   AdNetwork& network() { return *network_; }
 
+  // The adverts on show, for the engine to draw over the game; the presses on them go to the
+  // network.
+  engine::OverlayContent content() const override;
+  void closeFullScreen() override;
+  void tapBanner() override;
+
  private:
   std::unique_ptr<AdNetwork> network_;
 };
+
+// What the engine draws for what the network shows.
+engine::OverlayContent overlayContentOf(const AdDisplay& display);
 
 // The running network's test controls, or none where no network runs.
 AdsTestControls* adsTestControls(const engine::Runtime& runtime);

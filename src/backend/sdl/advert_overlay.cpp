@@ -3,20 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ads/sdk/ad_network_driver.h"
-#include "art/palette.h"
 #include "engine/runtime.h"
 
 namespace desktop {
 
 namespace {
 
-using ads::sdk::FullScreenKind;
-
 // Sizes as shares of the screen's shorter side, so the advert reads alike on
 // any window.
-constexpr float kCloseButtonShare = 0.09f;
-constexpr float kCloseMarginShare = 0.03f;
 constexpr float kTitleShare = 0.08f;
 constexpr float kCountdownShare = 0.06f;
 constexpr float kCloseLetterShare = 0.6f;     // of the button's side
@@ -28,109 +22,45 @@ Uint8 channel(float value) {
   return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * kChannelMax));
 }
 
-ads::sdk::AdDisplay displayOf(const engine::Runtime& runtime) {
-  auto* driver = runtime.findComponent<ads::sdk::AdNetworkDriver>();
-  return driver != nullptr ? driver->network().display() : ads::sdk::AdDisplay{};
-}
-
 float shorterSide(const engine::ScreenRect& screen) {
   return std::min(screen.width, screen.height);
 }
 
-const char* titleOf(FullScreenKind kind) {
-  bool rewarded = kind == FullScreenKind::Rewarded || kind == FullScreenKind::RewardedInterstitial;
-  return rewarded ? "REWARDED VIDEO" : "ADVERT";
-}
-
-bool inDisc(const engine::ScreenRect& box, engine::ScreenPoint at) {
-  engine::ScreenPoint centre = box.centre();
-  return std::hypot(at.x - centre.x, at.y - centre.y) <= box.width / 2;
-}
-
-// The network works on a thread of its own, which may fail to answer.
-void reportSilence(engine::Runtime& runtime, bool answered) {
-  if (!answered) runtime.log().write("The ad network did not answer in time.");
-}
-
 }  // namespace
 
-AdvertLayout placeAdverts(const ads::sdk::AdDisplay& display, const engine::Screen& screen) {
-  AdvertLayout layout;
-  layout.display = display;
-  layout.screen = {0, 0, float(screen.width), float(screen.height)};
-  if (layout.fullScreen()) {
-    float side = kCloseButtonShare * shorterSide(layout.screen);
-    float margin = kCloseMarginShare * shorterSide(layout.screen);
-    layout.closeButton = {layout.screen.width - margin - side, margin, side, side};
-  }
-  if (layout.display.banner) {
-    float height = layout.display.bannerHeightShare * layout.screen.height;
-    layout.banner = {0, layout.screen.height - height, layout.screen.width, height};
-  }
-  return layout;
-}
-
-AdvertLayout advertLayout(const engine::Runtime& runtime) {
-  return placeAdverts(displayOf(runtime), runtime.screen());
-}
-
-std::optional<long> advertCountdown(const ads::sdk::AdDisplay& display, double now) {
-  double left = display.secondsLeft(now);
-  if (!std::isfinite(left)) return std::nullopt;
-  return std::max(0L, std::lround(std::ceil(left)));
-}
-
-// The full-screen advert lies over the banner, and its close button over the
-// advert.
-AdvertPart advertPartAt(const AdvertLayout& layout, engine::ScreenPoint at) {
-  if (layout.fullScreen()) {
-    return inDisc(layout.closeButton, at) ? AdvertPart::CloseButton : AdvertPart::Panel;
-  }
-  if (layout.display.banner && layout.banner.contains(at)) return AdvertPart::Banner;
-  return AdvertPart::None;
-}
-
-bool pressAdvert(engine::Runtime& runtime, engine::ScreenPoint at) {
-  AdvertPart part = advertPartAt(advertLayout(runtime), at);
-  if (part == AdvertPart::CloseButton) closeFullScreenAdvert(runtime);
-  if (part == AdvertPart::Banner) {
-    reportSilence(runtime, ads::sdk::adsTestControls(runtime)->tapBanner());
-  }
-  return part != AdvertPart::None;
-}
-
-void closeFullScreenAdvert(engine::Runtime& runtime) {
-  if (!advertLayout(runtime).fullScreen()) return;
-  reportSilence(runtime, ads::sdk::adsTestControls(runtime)->close());
-}
-
 void AdvertOverlay::draw(const engine::Runtime& runtime) {
-  AdvertLayout layout = advertLayout(runtime);
-  if (layout.display.banner) drawBanner(layout.banner);
-  if (layout.fullScreen()) drawFullScreen(layout, runtime.clock().now());
+  const auto* overlay = runtime.findComponent<engine::ScreenOverlay>();
+  if (overlay == nullptr) return;
+  engine::OverlayLayout layout = engine::placeOverlay(overlay->content(), runtime.screen());
+  if (layout.content.banner) drawBanner(layout, overlay->look);
+  if (layout.content.fullScreen) drawFullScreen(layout, overlay->look, runtime.clock().now());
 }
 
-void AdvertOverlay::drawFullScreen(const AdvertLayout& layout, double now) {
-  fill(layout.screen, art::palette::panelDeep);
+void AdvertOverlay::drawFullScreen(const engine::OverlayLayout& layout,
+                                   const engine::OverlayLook& look, double now) {
+  fill(layout.screen, look.panel);
   float side = shorterSide(layout.screen);
   float title = kTitleShare * side;
   engine::ScreenPoint centre = layout.screen.centre();
-  drawText(titleOf(layout.display.fullScreen), centre, title, art::palette::textGold);
-  if (std::optional<long> left = advertCountdown(layout.display, now)) {
+  drawText(layout.content.title, centre, title, look.title);
+  if (std::optional<long> left = engine::overlayCountdown(layout.content, now)) {
     drawText(std::to_string(*left), {centre.x, centre.y + kCountdownBelowTitle * title},
-             kCountdownShare * side, art::palette::textCream);
+             kCountdownShare * side, look.countdown);
   }
-  drawCloseButton(layout.closeButton);
+  drawCloseButton(layout.closeButton, look);
 }
 
-void AdvertOverlay::drawCloseButton(const engine::ScreenRect& box) {
-  fillDisc(box.centre(), box.width / 2, art::palette::ember);
-  drawText("X", box.centre(), kCloseLetterShare * box.height, art::palette::white);
+void AdvertOverlay::drawCloseButton(const engine::ScreenRect& box,
+                                    const engine::OverlayLook& look) {
+  fillDisc(box.centre(), box.width / 2, look.closeButton);
+  drawText("X", box.centre(), kCloseLetterShare * box.height, look.closeLetter);
 }
 
-void AdvertOverlay::drawBanner(const engine::ScreenRect& box) {
-  fill(box, art::palette::ivory);
-  drawText("Banner advert", box.centre(), kBannerTextShare * box.height, art::palette::textDark);
+void AdvertOverlay::drawBanner(const engine::OverlayLayout& layout,
+                               const engine::OverlayLook& look) {
+  fill(layout.banner, look.banner);
+  drawText(layout.content.bannerText, layout.banner.centre(),
+           kBannerTextShare * layout.banner.height, look.bannerText);
 }
 
 void AdvertOverlay::drawText(const std::string& text, engine::ScreenPoint centre, float pixels,

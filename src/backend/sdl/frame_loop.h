@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include "backend/sdl/desktop_input.h"
-#include "backend/sdl/redraw_tracker.h"
 #include "backend/sdl/sdl_renderer.h"
+#include "engine/render/redraw_tracker.h"
 
 namespace engine {
 class Runtime;
@@ -34,7 +34,7 @@ class FrameLoop {
   SDL_Renderer* renderer_;
   SdlRenderer drawing_;
   DesktopInput input_;
-  RedrawTracker redraws_;
+  engine::RedrawTracker redraws_;
   Uint64 lastFrame_;
   // Real time that may pass into one frame: more only after a planned wait.
   double maxStep_;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "backend/sdl/advert_overlay.h"
-#include "backend/sdl/keyboard_focus.h"
 #include "backend/sdl/keyboard_play.h"
 #include "backend/sdl/text_editing.h"
 #include "backend/sdl/widget_press.h"
+#include "engine/input/keyboard_focus.h"
+#include "engine/input/overlay_press.h"
 #include "engine/runtime.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_input.h"
@@ -19,8 +19,8 @@ namespace {
 // The arrows cross a slider's whole range in this many presses.
 constexpr float kSliderSteps = 20.0f;
 
-// Held down, Backspace keeps erasing and an arrow keeps a slider moving; no other key acts twice
-// for one press.
+// Held down, Backspace keeps erasing and an arrow keeps a slider engine::moving; no other key acts
+// twice for one press.
 bool repeats(KeyAction action) {
   return action == KeyAction::Erase || action == KeyAction::Lower || action == KeyAction::Raise;
 }
@@ -49,13 +49,13 @@ void KeyboardInput::keyDown(const SDL_KeyboardEvent& key) {
 }
 
 void KeyboardInput::text(const char* utf8) {
-  if (advertLayout(runtime_).fullScreen()) return;
+  if (engine::fullScreenOverlayShows(runtime_)) return;
   typeText(focus_, utf8);
 }
 
 bool KeyboardInput::advertTakes(const KeyBinding& binding, bool repeated) {
-  if (!advertLayout(runtime_).fullScreen()) return false;
-  if (binding.playing == KeyAction::Back && !repeated) closeFullScreenAdvert(runtime_);
+  if (!engine::fullScreenOverlayShows(runtime_)) return false;
+  if (binding.playing == KeyAction::Back && !repeated) engine::closeFullScreenOverlay(runtime_);
   return true;
 }
 
@@ -98,13 +98,13 @@ void KeyboardInput::type(KeyAction action, bool backwards) {
 // The way on starts from the input being typed into, so its typing ends only once the way is
 // found.
 void KeyboardInput::moveFocus(bool forwards) {
-  engine::SceneObject* widget = moveKeyboardFocus(runtime_, focus_, forwards);
+  engine::SceneObject* widget = engine::moveKeyboardFocus(runtime_, focus_, forwards);
   stopEditing(focus_);
   if (enabledOn<engine::TextInput>(widget) != nullptr) startEditing(focus_, *widget);
 }
 
 bool KeyboardInput::pressFocusedWidget() {
-  engine::SceneObject* widget = focusedWidget(runtime_, focus_);
+  engine::SceneObject* widget = engine::focusedWidget(runtime_, focus_);
   if (widget == nullptr) return false;
   pressWidget(focus_, *widget);
   return true;
@@ -112,7 +112,7 @@ bool KeyboardInput::pressFocusedWidget() {
 
 // A slider that takes whole numbers moves at least one a step.
 void KeyboardInput::stepFocusedSlider(float direction) {
-  auto* slider = enabledOn<engine::Slider>(focusedWidget(runtime_, focus_));
+  auto* slider = enabledOn<engine::Slider>(engine::focusedWidget(runtime_, focus_));
   if (slider == nullptr) return;
   float step = (slider->maxValue - slider->minValue) / kSliderSteps;
   if (slider->wholeNumbers) step = std::max(1.0f, std::round(step));

@@ -4,10 +4,11 @@
 #include <functional>
 #include <vector>
 
-#include "backend/sdl/advert_overlay.h"
 #include "backend/sdl/text_editing.h"
 #include "backend/sdl/widget_press.h"
+#include "engine/input/overlay_press.h"
 #include "engine/input/pointer.h"
+#include "engine/render/overlay_layout.h"
 #include "engine/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
@@ -30,7 +31,9 @@ void run(const std::vector<std::function<void()>>& handlers) {
 
 // The adverts cover the game like a panel without widgets.
 engine::UiTarget targetAt(const engine::Runtime& runtime, engine::ScreenPoint at) {
-  if (advertPartAt(advertLayout(runtime), at) != AdvertPart::None) return {true, nullptr};
+  if (engine::overlayPartAt(engine::overlayLayout(runtime), at) != engine::OverlayPart::None) {
+    return {true, nullptr};
+  }
   return engine::uiTargetAt(runtime, at);
 }
 
@@ -48,7 +51,7 @@ void PointerInput::down(engine::ScreenPoint at) {
   gesture_ = Gesture::None;
   held_.reset();
   move(at);
-  if (pressAdvert(runtime_, at)) return;
+  if (engine::pressOverlay(runtime_, at)) return;
   focus_.keyboard.reset();
   engine::UiTarget target = targetAt(runtime_, at);
   if (focus_.editing.get() != target.widget) stopEditing(focus_);

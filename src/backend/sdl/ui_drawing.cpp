@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "backend/sdl/keyboard_focus.h"
 #include "backend/sdl/sdl_renderer.h"
+#include "engine/input/keyboard_focus.h"
 #include "engine/render/text_lines.h"
 #include "engine/runtime.h"
 #include "engine/ui/image.h"
@@ -133,7 +133,7 @@ std::vector<SdlRenderer::Piece> SdlRenderer::piecesOf(const engine::TextLine& li
 void SdlRenderer::drawFocusRing(const engine::Runtime& runtime,
                                 const std::vector<engine::UiElement>& elements) {
   if (focus_ == nullptr) return;
-  const engine::SceneObject* widget = focusedWidget(runtime, *focus_);
+  const engine::SceneObject* widget = engine::focusedWidget(runtime, *focus_);
   for (const engine::UiElement& element : elements) {
     if (widget == nullptr || element.object != widget) continue;
     float width = strokePixels(kFocusRingUnits, element.canvasPixels);

@@ -3,20 +3,17 @@
 #include "engine/input/ui_focus.h"
 
 namespace engine {
-class Runtime;
-}
 
-namespace desktop {
+class Runtime;
 
 // The keyboard's way through the widgets: Tab moves the focus to the next button that can be
 // pressed, slider or text input, in the order the interface is drawn, and round again; Shift-Tab
 // goes back. The keyboard reaches only what a finger could: a widget covered at its centre (by a
 // dialog's panel, an advert) is passed over. The way on starts from the widget focused, or else
 // from the text input being typed into. Answers the widget focused now, if any.
-engine::SceneObject* moveKeyboardFocus(const engine::Runtime& runtime, engine::UiFocus& focus,
-                                       bool forwards);
+SceneObject* moveKeyboardFocus(const Runtime& runtime, UiFocus& focus, bool forwards);
 
 // The widget the focus is on, while the keyboard can still reach it; null otherwise.
-engine::SceneObject* focusedWidget(const engine::Runtime& runtime, const engine::UiFocus& focus);
+SceneObject* focusedWidget(const Runtime& runtime, const UiFocus& focus);
 
-}  // namespace desktop
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "backend/sdl/redraw_tracker.h"
+#include "engine/render/redraw_tracker.h"
 
 #include <utility>
 
@@ -6,31 +6,31 @@
 #include "engine/particle_effect.h"
 #include "engine/runtime.h"
 
-namespace desktop {
+namespace engine {
 
 namespace {
 
-bool animates(const engine::SceneObject& object) {
-  const auto* effect = object.get<engine::ParticleEffect>();
+bool animates(const SceneObject& object) {
+  const auto* effect = object.get<ParticleEffect>();
   if (effect != nullptr && effect->isPlaying()) return true;
-  const auto* animator = object.get<engine::Animator>();
+  const auto* animator = object.get<Animator>();
   if (animator == nullptr || !animator->enabled()) return false;
-  const engine::AnimationClip* clip = animator->playing();
+  const AnimationClip* clip = animator->playing();
   return clip != nullptr && clip->loops && clip->pose;
 }
 
 }  // namespace
 
-bool moving(const engine::Runtime& runtime) {
+bool moving(const Runtime& runtime) {
   if (runtime.busy()) return true;
   bool found = false;
-  runtime.forEachObject([&](engine::SceneObject& object) {
+  runtime.forEachObject([&](SceneObject& object) {
     found = found || (object.activeInHierarchy() && animates(object));
   });
   return found;
 }
 
-bool RedrawTracker::needsDrawing(const engine::Runtime& runtime, const engine::UiFocus* focus) {
+bool RedrawTracker::needsDrawing(const Runtime& runtime, const UiFocus* focus) {
   FrameDescription shown = describeFrame(runtime, focus);
   movedAfter_ = moving(runtime);
   bool draw = invalid_ || movedBefore_ || movedAfter_ || !lastDrawn_ || !(shown == *lastDrawn_);
@@ -39,4 +39,4 @@ bool RedrawTracker::needsDrawing(const engine::Runtime& runtime, const engine::U
   return draw;
 }
 
-}  // namespace desktop
+}  // namespace engine

@@ -2,19 +2,17 @@
 
 #include <optional>
 
-#include "backend/sdl/frame_description.h"
 #include "engine/input/ui_focus.h"
+#include "engine/render/frame_description.h"
 
 namespace engine {
-class Runtime;
-}
 
-namespace desktop {
+class Runtime;
 
 // Whether the next frame can look different without any input: the runtime has something under
 // way (a delayed call, a sequence, a tween, a scene to load), or an animator or a burst of
 // particles plays.
-bool moving(const engine::Runtime& runtime);
+bool moving(const Runtime& runtime);
 
 // Decides frame by frame whether the window must be drawn again, so that a game waiting for the
 // player draws nothing. A frame is drawn when input arrived or the window needs it, while
@@ -26,9 +24,9 @@ class RedrawTracker {
   // Input arrived, or the window was resized, exposed or restored: the next frame is drawn.
   void invalidate() { invalid_ = true; }
   // Before the runtime's frame.
-  void beforeFrame(const engine::Runtime& runtime) { movedBefore_ = moving(runtime); }
+  void beforeFrame(const Runtime& runtime) { movedBefore_ = moving(runtime); }
   // After the runtime's frame: true when it must be drawn, which the caller then does.
-  bool needsDrawing(const engine::Runtime& runtime, const engine::UiFocus* focus);
+  bool needsDrawing(const Runtime& runtime, const UiFocus* focus);
   // Whether anything moved once the last frame had run, as needsDrawing found it.
   bool movingAfterFrame() const { return movedAfter_; }
 
@@ -39,4 +37,4 @@ class RedrawTracker {
   std::optional<FrameDescription> lastDrawn_;
 };
 
-}  // namespace desktop
+}  // namespace engine

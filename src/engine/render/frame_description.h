@@ -11,10 +11,8 @@
 #include "engine/render/screen_space.h"
 
 namespace engine {
-class Runtime;
-}
 
-namespace desktop {
+class Runtime;
 
 // Everything the drawing reads to make a frame, written down in drawing order, so that two
 // frames that would look different never compare equal. Pictures are written by address; the
@@ -26,11 +24,11 @@ class FrameDescription {
   void add(std::uint64_t value);
   void add(float value);
   void add(std::string_view text);
-  void add(const engine::Picture& picture);
-  void add(engine::Vec2 value);
-  void add(engine::Vec3 value);
-  void add(engine::Color value);
-  void add(const engine::ScreenRect& rect);
+  void add(const Picture& picture);
+  void add(Vec2 value);
+  void add(Vec3 value);
+  void add(Color value);
+  void add(const ScreenRect& rect);
   // A literal would be written as a bool.
   void add(const char* text) = delete;
 
@@ -42,11 +40,11 @@ class FrameDescription {
   void addBytes(const void* data, std::size_t size);
 
   std::string bytes_;
-  std::vector<engine::Picture> pictures_;
+  std::vector<Picture> pictures_;
 };
 
-// What the desktop's drawing of the runtime's frame would read, with the input's focus where
-// given (see SdlRenderer and AdvertOverlay).
-FrameDescription describeFrame(const engine::Runtime& runtime, const engine::UiFocus* focus);
+// What the drawing of the runtime's frame would read, the screen overlay's included, with the
+// input's focus where given.
+FrameDescription describeFrame(const Runtime& runtime, const UiFocus* focus);
 
-}  // namespace desktop
+}  // namespace engine

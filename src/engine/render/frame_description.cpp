@@ -1,11 +1,11 @@
-#include "backend/sdl/frame_description.h"
+#include "engine/render/frame_description.h"
 
 #include <optional>
 
-#include "backend/sdl/advert_overlay.h"
-#include "backend/sdl/keyboard_focus.h"
 #include "engine/camera.h"
+#include "engine/input/keyboard_focus.h"
 #include "engine/particle_effect.h"
+#include "engine/render/overlay_layout.h"
 #include "engine/render/ui_layout.h"
 #include "engine/render/world_view.h"
 #include "engine/runtime.h"
@@ -15,7 +15,7 @@
 #include "engine/ui/text_input.h"
 #include "engine/ui/text_label.h"
 
-namespace desktop {
+namespace engine {
 
 void FrameDescription::addBytes(const void* data, std::size_t size) {
   bytes_.append(static_cast<const char*>(data), size);
@@ -32,30 +32,30 @@ void FrameDescription::add(std::string_view text) {
   addBytes(text.data(), text.size());
 }
 
-void FrameDescription::add(const engine::Picture& picture) {
+void FrameDescription::add(const Picture& picture) {
   add(std::uint64_t(reinterpret_cast<std::uintptr_t>(picture.get())));
   if (picture) pictures_.push_back(picture);
 }
 
-void FrameDescription::add(engine::Vec2 value) {
+void FrameDescription::add(Vec2 value) {
   add(value.x);
   add(value.y);
 }
 
-void FrameDescription::add(engine::Vec3 value) {
+void FrameDescription::add(Vec3 value) {
   add(value.x);
   add(value.y);
   add(value.z);
 }
 
-void FrameDescription::add(engine::Color value) {
+void FrameDescription::add(Color value) {
   add(value.r);
   add(value.g);
   add(value.b);
   add(value.a);
 }
 
-void FrameDescription::add(const engine::ScreenRect& rect) {
+void FrameDescription::add(const ScreenRect& rect) {
   add(rect.x);
   add(rect.y);
   add(rect.width);
@@ -65,18 +65,18 @@ void FrameDescription::add(const engine::ScreenRect& rect) {
 namespace {
 
 template <class T>
-const T* enabledOn(const engine::SceneObject& object) {
+const T* enabledOn(const SceneObject& object) {
   const T* component = object.get<T>();
   return component != nullptr && component->enabled() ? component : nullptr;
 }
 
-void describeTransform(FrameDescription& out, const engine::SceneObject& object) {
+void describeTransform(FrameDescription& out, const SceneObject& object) {
   out.add(object.position());
   out.add(object.rotation());
   out.add(object.lossyScale());
 }
 
-void describeLabel(FrameDescription& out, const engine::TextLabel& label) {
+void describeLabel(FrameDescription& out, const TextLabel& label) {
   out.add(label.text);
   out.add(label.color);
   out.add(label.fontSize);
@@ -84,10 +84,10 @@ void describeLabel(FrameDescription& out, const engine::TextLabel& label) {
   out.add(label.bold);
 }
 
-void describeCamera(FrameDescription& out, const engine::Runtime& runtime) {
+void describeCamera(FrameDescription& out, const Runtime& runtime) {
   out.add(runtime.screen().width);
   out.add(runtime.screen().height);
-  const auto* camera = runtime.findComponent<engine::Camera>();
+  const auto* camera = runtime.findComponent<Camera>();
   out.add(camera != nullptr);
   if (camera == nullptr) return;
   out.add(camera->object().position());
@@ -96,7 +96,7 @@ void describeCamera(FrameDescription& out, const engine::Runtime& runtime) {
   out.add(camera->background);
 }
 
-void describeParticles(FrameDescription& out, const engine::ParticleEffect& effect) {
+void describeParticles(FrameDescription& out, const ParticleEffect& effect) {
   out.add(effect.color);
   out.add(effect.count);
   out.add(effect.duration);
@@ -104,54 +104,51 @@ void describeParticles(FrameDescription& out, const engine::ParticleEffect& effe
   out.add(effect.elapsed());
 }
 
-void describeWorld(FrameDescription& out, const engine::Runtime& runtime) {
-  out.add(engine::firstCanvasPixels(runtime));
-  for (const engine::WorldItem& item : engine::worldInDrawOrder(runtime)) {
-    const engine::SceneObject& object = *item.object;
+void describeWorld(FrameDescription& out, const Runtime& runtime) {
+  out.add(firstCanvasPixels(runtime));
+  for (const WorldItem& item : worldInDrawOrder(runtime)) {
+    const SceneObject& object = *item.object;
     out.add(int(item.kind));
     describeTransform(out, object);
     switch (item.kind) {
-      case engine::WorldItem::Kind::Sprite: {
-        const auto& sprite = *object.get<engine::SpriteRenderer>();
+      case WorldItem::Kind::Sprite: {
+        const auto& sprite = *object.get<SpriteRenderer>();
         out.add(sprite.picture);
         out.add(sprite.color);
         out.add(sprite.size);
         break;
       }
-      case engine::WorldItem::Kind::Label:
-        describeLabel(out, *object.get<engine::TextLabel>());
+      case WorldItem::Kind::Label:
+        describeLabel(out, *object.get<TextLabel>());
         break;
-      case engine::WorldItem::Kind::Particles:
-        describeParticles(out, *object.get<engine::ParticleEffect>());
+      case WorldItem::Kind::Particles:
+        describeParticles(out, *object.get<ParticleEffect>());
         break;
     }
   }
 }
 
-void describeWidgets(FrameDescription& out, const engine::SceneObject& object) {
-  if (const auto* image = enabledOn<engine::Image>(object)) {
+void describeWidgets(FrameDescription& out, const SceneObject& object) {
+  if (const auto* image = enabledOn<Image>(object)) {
     out.add(image->picture);
     out.add(image->color);
   }
-  if (const auto* slider = enabledOn<engine::Slider>(object)) {
+  if (const auto* slider = enabledOn<Slider>(object)) {
     out.add(slider->minValue);
     out.add(slider->maxValue);
     out.add(slider->value());
   }
-  if (const auto* label = enabledOn<engine::TextLabel>(object)) describeLabel(out, *label);
-  if (const auto* input = enabledOn<engine::TextInput>(object)) {
+  if (const auto* label = enabledOn<TextLabel>(object)) describeLabel(out, *label);
+  if (const auto* input = enabledOn<TextInput>(object)) {
     out.add(input->text());
     out.add(input->placeholder);
   }
 }
 
-std::uint64_t idOf(const engine::SceneObject* object) {
-  return object != nullptr ? object->id() : 0;
-}
+std::uint64_t idOf(const SceneObject* object) { return object != nullptr ? object->id() : 0; }
 
-void describeUi(FrameDescription& out, const engine::Runtime& runtime,
-                const engine::UiFocus* focus) {
-  for (const engine::UiElement& element : engine::layoutUi(runtime)) {
+void describeUi(FrameDescription& out, const Runtime& runtime, const UiFocus* focus) {
+  for (const UiElement& element : layoutUi(runtime)) {
     out.add(element.object->id());
     out.add(element.rect);
     out.add(element.canvasPixels);
@@ -166,25 +163,35 @@ void describeUi(FrameDescription& out, const engine::Runtime& runtime,
   out.add(idOf(focusedWidget(runtime, *focus)));
 }
 
-void describeAdverts(FrameDescription& out, const engine::Runtime& runtime) {
-  AdvertLayout layout = advertLayout(runtime);
-  out.add(int(layout.display.fullScreen));
-  out.add(layout.display.banner);
-  out.add(layout.display.bannerHeightShare);
-  std::optional<long> countdown = advertCountdown(layout.display, runtime.clock().now());
+void describeOverlay(FrameDescription& out, const Runtime& runtime) {
+  const auto* overlay = runtime.findComponent<ScreenOverlay>();
+  out.add(overlay != nullptr);
+  if (overlay == nullptr) return;
+  OverlayContent content = overlay->content();
+  out.add(content.fullScreen);
+  out.add(content.title);
+  out.add(content.banner);
+  out.add(content.bannerHeightShare);
+  out.add(content.bannerText);
+  std::optional<long> countdown = overlayCountdown(content, runtime.clock().now());
   out.add(countdown.has_value());
   if (countdown) out.add(std::uint64_t(*countdown));
+  const OverlayLook& look = overlay->look;
+  for (Color color : {look.panel, look.title, look.countdown, look.closeButton, look.closeLetter,
+                      look.banner, look.bannerText}) {
+    out.add(color);
+  }
 }
 
 }  // namespace
 
-FrameDescription describeFrame(const engine::Runtime& runtime, const engine::UiFocus* focus) {
+FrameDescription describeFrame(const Runtime& runtime, const UiFocus* focus) {
   FrameDescription out;
   describeCamera(out, runtime);
   describeWorld(out, runtime);
   describeUi(out, runtime, focus);
-  describeAdverts(out, runtime);
+  describeOverlay(out, runtime);
   return out;
 }
 
-}  // namespace desktop
+}  // namespace engine
