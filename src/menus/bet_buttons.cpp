@@ -29,11 +29,17 @@ int wholeNumberIn(std::string_view text) {
   return value;
 }
 
-int numberOnChild(const engine::SceneObject& button, std::size_t index) {
-  const engine::SceneObject* child = button.child(index);
-  const engine::TextLabel* label = child != nullptr ? child->get<engine::TextLabel>() : nullptr;
-  return label != nullptr ? wholeNumberIn(label->text) : 0;
+int numberIn(const engine::SceneObject& button, std::size_t column) {
+  std::size_t seen = 0;
+  for (const auto& child : button.children()) {
+    if (child->name() != kNumber || seen++ != column) continue;
+    const auto* label = child->get<engine::TextLabel>();
+    return label != nullptr ? wholeNumberIn(label->text) : 0;
+  }
+  return 0;
 }
+
+engine::SceneObject* marker(const engine::SceneObject& button) { return button.findChild(kMarker); }
 
 void showNumber(const std::vector<engine::TextLabel*>* rowLabels, int column, int value) {
   if (rowLabels == nullptr || column < 0) return;
@@ -42,13 +48,13 @@ void showNumber(const std::vector<engine::TextLabel*>* rowLabels, int column, in
   (*rowLabels)[index]->text = std::to_string(value);
 }
 
-bool choose(engine::SceneObject*& chosen, engine::SceneObject* pressed, std::size_t markerChild) {
+bool choose(engine::SceneObject*& chosen, engine::SceneObject* pressed) {
   if (pressed == nullptr) return false;
   if (chosen != nullptr) {
-    if (engine::SceneObject* marker = chosen->child(markerChild)) marker->setActive(false);
+    if (engine::SceneObject* shown = marker(*chosen)) shown->setActive(false);
   }
   chosen = pressed;
-  if (engine::SceneObject* marker = chosen->child(markerChild)) marker->setActive(true);
+  if (engine::SceneObject* shown = marker(*chosen)) shown->setActive(true);
   return true;
 }
 

@@ -16,11 +16,12 @@
 
 namespace {
 
+// A bet button shows one number: its bet.
+constexpr std::size_t kBetColumn = 0;
+
 using Mode = AppController::GamePlayMode;
 using Turn = AppController::PlayerTurn;
 
-constexpr std::size_t kBetChild = 0;
-constexpr std::size_t kMarkerChild = 1;
 constexpr double kLoadDelaySeconds = 0.1;
 constexpr const char* kDelayToLoadScene = "DelayToLoadScene";
 
@@ -81,7 +82,7 @@ void MultiPlayerBetSelectionScript::awake() {
 }
 
 void MultiPlayerBetSelectionScript::start() {
-  DefaultSelectedGoaldUIBtnOb->child(kMarkerChild)->setActive(true);
+  bet_buttons::marker(*DefaultSelectedGoaldUIBtnOb)->setActive(true);
   SetclickPointPrizeValue_InIntegerArrForm(DefaultSelectedGoaldUIBtnOb);
   showGoal(GoalSValue);
 }
@@ -126,13 +127,13 @@ void MultiPlayerBetSelectionScript::ShowPoinValueIntoText(int starArryIndex, int
 void MultiPlayerBetSelectionScript::SetclickPointPrizeValue_InIntegerArrForm(
     engine::SceneObject* CurrentSelectedPointPrizeEventBtn) {
   if (CurrentSelectedPointPrizeEventBtn == nullptr) return;
-  slectedPointValue = bet_buttons::numberOnChild(*CurrentSelectedPointPrizeEventBtn, kBetChild);
+  slectedPointValue = bet_buttons::numberIn(*CurrentSelectedPointPrizeEventBtn, kBetColumn);
 }
 
 // --- The players' choice ------------------------------------------------------------------
 
 void MultiPlayerBetSelectionScript::SelectBet_Fun() {
-  if (!bet_buttons::choose(DefaultSelectedGoaldUIBtnOb, runtime().selected(), kMarkerChild)) return;
+  if (!bet_buttons::choose(DefaultSelectedGoaldUIBtnOb, runtime().selected())) return;
   SetclickPointPrizeValue_InIntegerArrForm(DefaultSelectedGoaldUIBtnOb);
   uI_ControllerScipt->ButtonClickFun();
 }

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr std::size_t kMarkerChild = 3;
 constexpr int kGoalColumn = 0;
 constexpr int kPrizeColumn = 1;
 constexpr int kPowerPrizeColumn = 2;
@@ -49,7 +48,7 @@ void SingleBetSelectionScript::describe(engine::Members& members) {
 
 // The same first frame the controller writes the plain table, which reads the button back again.
 void SingleBetSelectionScript::start() {
-  DefaultSelectedGoaldUIBtnOb->child(kMarkerChild)->setActive(true);
+  bet_buttons::marker(*DefaultSelectedGoaldUIBtnOb)->setActive(true);
   SetclickPointPrizeValue_InIntegerArrForm(DefaultSelectedGoaldUIBtnOb);
   Plyaer1BetScrollerText->text = std::to_string(ProgressDefaultValue);
 }
@@ -99,7 +98,7 @@ void SingleBetSelectionScript::SetclickPointPrizeValue_InIntegerArrForm(
   std::size_t numbers = CurrentSelectedPointPrizeEventBtn->childCount();
   numbers = numbers > 0 ? numbers - 1 : 0;
   for (std::size_t i = 0; i < numbers && i < read.size(); ++i) {
-    read[i] = bet_buttons::numberOnChild(*CurrentSelectedPointPrizeEventBtn, i);
+    read[i] = bet_buttons::numberIn(*CurrentSelectedPointPrizeEventBtn, i);
   }
   slectedPointValue = read;
 }
@@ -107,7 +106,7 @@ void SingleBetSelectionScript::SetclickPointPrizeValue_InIntegerArrForm(
 // --- The player's choices -----------------------------------------------------------------
 
 void SingleBetSelectionScript::SelectGoalPoint_Fun() {
-  if (!bet_buttons::choose(DefaultSelectedGoaldUIBtnOb, runtime().selected(), kMarkerChild)) return;
+  if (!bet_buttons::choose(DefaultSelectedGoaldUIBtnOb, runtime().selected())) return;
   SetclickPointPrizeValue_InIntegerArrForm(DefaultSelectedGoaldUIBtnOb);
   uI_ControllerScipt->ButtonClickFun();
 }

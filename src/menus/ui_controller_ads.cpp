@@ -6,11 +6,10 @@
 #include "engine/particle_effect.h"
 #include "engine/runtime.h"
 #include "menus/ui_controller.h"
+#include "menus/wallet_counter_parts.h"
 
 namespace {
 
-constexpr std::size_t kEarnedPanelChild = 0;
-constexpr std::size_t kPayoutEffectChild = 0;
 constexpr double kPayoutEffectSeconds = 0.3;
 constexpr const char* kPlayPayoutEffect = "DelayToPlayFx";
 constexpr const char* kEarnedOpening = "You have earned <color=cyan>";
@@ -45,7 +44,7 @@ void UI_Controller::WatchedVedioPowerDice() {
 
 // The label renders the markup: the amount shows in cyan.
 void UI_Controller::EarnedDbPop(bool IsChipsEarnd, int valueEarned) {
-  EarbedDbPopUp->child(kEarnedPanelChild)->setActive(true);
+  wallet_counter_parts::earnedPanel(*EarbedDbPopUp).setActive(true);
   EarbedDbPopUpText->text = kEarnedOpening + std::to_string(valueEarned) +
                             (IsChipsEarnd ? kEarnedChips : kEarnedPowerDice);
   ISChipEarned = IsChipsEarnd;
@@ -61,7 +60,7 @@ void UI_Controller::CloseEarnedDbPopDbShowCoinsEffect() {
 void UI_Controller::DelayToPlayFx() {
   engine::TextLabel* counter =
       ISChipEarned ? Player1Total_CoinsChipsCount_Text : Player1Total_PowerUpChipsCount_Text;
-  counter->object().child(kPayoutEffectChild)->get<engine::ParticleEffect>()->play();
+  wallet_counter_parts::payoutEffect(counter->object()).play();
 }
 
 // --- The top-up dialog's page tabs --------------------------------------------------------

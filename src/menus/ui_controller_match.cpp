@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/runtime.h"
+#include "menus/hud_parts.h"
 #include "menus/player_names.h"
 #include "menus/player_pre_manager.h"
 #include "menus/player_tag.h"
@@ -17,10 +18,6 @@ namespace {
 using Mode = AppController::GamePlayMode;
 using Turn = AppController::PlayerTurn;
 
-constexpr std::size_t kAvatarChild = 0;
-constexpr std::size_t kGlowChild = 1;
-constexpr std::size_t kAlertLabelChild = 0;
-constexpr std::size_t kComputerPlateChild = 0;
 constexpr double kAlertSeconds = 1.0;
 constexpr const char* kHideAlert = "DealyToEnableFaslePopuptextAlertObj";
 constexpr const char* kGoalSeparator = "/";
@@ -50,23 +47,19 @@ void settleBetBetween(Turn winner, Turn loser) {
 
 void show(engine::TextLabel& label, int number) { label.text = std::to_string(number); }
 
-const engine::Picture& avatarShownIn(const engine::SceneObject& avatarCircle) {
-  return avatarCircle.child(kAvatarChild)->get<engine::Image>()->picture;
-}
-
 }  // namespace
 
 // --- Turn glow and pop-up alert -----------------------------------------------------------
 
 void UI_Controller::SetCurrentPlayerTurnFaceGlowValue(AppController::PlayerTurn CurrentPlayerTurn) {
   bool playerOne = CurrentPlayerTurn == Turn::PLAYER_1;
-  P1AvatarCircle->child(kGlowChild)->setActive(playerOne);
-  P2AvatarCircle->child(kGlowChild)->setActive(!playerOne);
+  hud_parts::turnGlow(*P1AvatarCircle).setActive(playerOne);
+  hud_parts::turnGlow(*P2AvatarCircle).setActive(!playerOne);
 }
 
 // A second message within the second only swaps the text: the first call's hide still ends it.
 void UI_Controller::ShowTextPopAlertMessage(const std::string& stMessage) {
-  PopUpAlertMessgTextObj->child(kAlertLabelChild)->get<engine::TextLabel>()->text = stMessage;
+  hud_parts::alertText(*PopUpAlertMessgTextObj).text = stMessage;
   PopUpAlertMessgTextObj->setActive(true);
   invoke(kHideAlert, kAlertSeconds);
 }
@@ -160,7 +153,7 @@ void UI_Controller::showTwoPlayerColumns(int pr_P1_TotalGainGaols, int pr_P2_Tot
   std::string p2Tag = playerTag(Turn::PLAYER_2, AppController::gamePlayMode);
   bool twoPlayerWallet = AppController::gamePlayMode == Mode::MULTI_PLAYER;
 
-  P1_AvatarImageMM->picture = avatarShownIn(*P1AvatarCircle);
+  P1_AvatarImageMM->picture = p1AvatarImage->picture;
   show(*P1_TotalChipsTextMM, twoPlayerWallet
                                  ? PlayerPreManager::GetChipsValue_MultiPlayerMode(p1Tag)
                                  : PlayerPreManager::GetChipsValue_SignleMode());
@@ -169,7 +162,7 @@ void UI_Controller::showTwoPlayerColumns(int pr_P1_TotalGainGaols, int pr_P2_Tot
                                       : PlayerPreManager::GetPowerChipsUSeValue_SPMode());
   show(*P1_CurrentGainTotalGoalsTextMM, pr_P1_TotalGainGaols);
 
-  P2_AvatarImageMM->picture = avatarShownIn(*P2AvatarCircle);
+  P2_AvatarImageMM->picture = p2AvatarImage->picture;
   show(*P2_TotalChipsTextMM, PlayerPreManager::GetChipsValue_MultiPlayerMode(p2Tag));
   show(*P2_TotalPowerChipsTextMM, PlayerPreManager::GetPowerChipsUSeValue_MPMode(p2Tag));
   show(*P2_CurrentGainTotalGoalsTextMM, pr_P2_TotalGainGaols);
@@ -180,7 +173,7 @@ void UI_Controller::SetVsComputerInputNameActive() {
   if (AppController::gamePlayMode != Mode::VsCOMPUTER) return;
   for (engine::Image* plate : {P1_NameImageMM, P2_NameImageMM}) {
     plate->setEnabled(false);
-    plate->object().child(kComputerPlateChild)->setActive(true);
+    hud_parts::computerPlate(plate->object()).setActive(true);
   }
 }
 

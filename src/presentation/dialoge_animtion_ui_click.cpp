@@ -2,6 +2,7 @@
 
 #include "engine/runtime.h"
 #include "engine/tweens.h"
+#include "presentation/dialog_content.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void DialogeAnimtion_UIClick::describe(engine::Members& members) {
 }
 
 void DialogeAnimtion_UIClick::MoveToStarPosi() {
-  if (engine::SceneObject* content = object().child(0)) {
+  if (engine::SceneObject* content = dialog_content::of(object())) {
     tween(*content, engine::TweenProperty::Position, startPosition,
           engine::Timing::speed(kSlideInSpeed), engine::Ease::Linear);
   }
@@ -42,7 +43,7 @@ void DialogeAnimtion_UIClick::MoveToStarPosi() {
 
 // The dialog stays active after sliding out; its closing animation decides when it hides.
 void DialogeAnimtion_UIClick::MoveToEndPostion() {
-  if (engine::SceneObject* content = object().child(0)) {
+  if (engine::SceneObject* content = dialog_content::of(object())) {
     tween(*content, engine::TweenProperty::Position, EndPosition,
           engine::Timing::duration(kSlideOutSeconds), engine::Ease::Linear);
   }

@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "game/rules/match_rules.h"
+#include "menus/hud_parts.h"
 #include "menus/ui_controller.h"
 #include "presentation/pass_event_app_metrica.h"
 #include "presentation/picture_caption.h"
@@ -128,7 +129,7 @@ Place besideMiddle(Vec2 corner) {
   return {kTop, corner, {outwards * kAreaSize.x, -kTopStrip}, kAreaSize};
 }
 
-// A player's area: the avatar frame (child 0 the avatar, child 1 the turn glow) and the name.
+// A player's area: the avatar frame with the avatar and the turn glow, and the name.
 // Player 2's area mirrors player 1's, so both frames sit at the outer edges.
 PlayerSheet buildPlayerSheet(SceneObject& canvas, const std::array<std::string, 4>& names,
                              Vec2 corner, const engine::Picture& firstAvatar) {
@@ -140,7 +141,7 @@ PlayerSheet buildPlayerSheet(SceneObject& canvas, const std::array<std::string, 
   SceneObject& circle = uiObject(area, names[1], framePlace);
   addImage(circle, pictures.avatarFrame);
   engine::Image& avatar = image(circle, names[2], centred(0.0f, 0.0f, kAvatarSize), firstAvatar);
-  image(circle, "Glow", centred(0.0f, 0.0f, kGlowSize), pictures.turnGlow)
+  image(circle, hud_parts::kTurnGlow, centred(0.0f, 0.0f, kGlowSize), pictures.turnGlow)
       .object()
       .setActive(false);
   Place namePlace = at(corner, {inwards * kNameInset.x, -kNameInset.y}, kNameSize);
@@ -186,7 +187,7 @@ void buildRulesPanel(UI_Controller& ui, SceneObject& canvas) {
 void buildAlert(UI_Controller& ui, SceneObject& canvas) {
   SceneObject& alert = uiObject(canvas, "PopUpAlertMessgTextObj", centred(0.0f, 0.0f, kAlertSize));
   addImage(alert, art::hudPictures().alertPanel);
-  label(alert, "Text", centred(0.0f, 0.0f, kAlertSize), "", kLargeFont);
+  label(alert, hud_parts::kAlertText, centred(0.0f, 0.0f, kAlertSize), "", kLargeFont);
   alert.setActive(false);
   ui.PopUpAlertMessgTextObj = &alert;
 }
@@ -271,7 +272,8 @@ PlayerColumn buildPlayerColumn(SceneObject& panel, const std::array<std::string,
   SceneObject& plate = uiObject(panel, names[0], centred(x, kPlateRow, kPlateSize));
   engine::Image& plateImage = addImage(plate, pictures.namePlate);
   addLabel(plate, plateText, kBodyFont);
-  SceneObject& computerPlate = uiObject(plate, "ComputerPlate", centred(0.0f, 0.0f, kPlateSize));
+  SceneObject& computerPlate =
+      uiObject(plate, hud_parts::kComputerPlate, centred(0.0f, 0.0f, kPlateSize));
   addImage(computerPlate, pictures.computerNamePlate);
   addLabel(computerPlate, computerPlateText, kBodyFont);
   computerPlate.setActive(false);

@@ -8,7 +8,9 @@
 #include "engine/particle_effect.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "menus/bet_buttons.h"
 #include "menus/ui_controller.h"
+#include "menus/wallet_counter_parts.h"
 #include "scenes/menu_frame.h"
 
 namespace scenes::menu {
@@ -44,7 +46,7 @@ constexpr float kVideoRow = -25.0f;
 constexpr Vec2 kVideoSize{440.0f, 120.0f};
 constexpr float kNotAvailableRow = -150.0f;
 constexpr Vec2 kNotAvailableSize{740.0f, 60.0f};
-constexpr Place kEarnedPanel{kTop, kCentre, {0.0f, -540.0f}, {800.0f, 560.0f}};
+constexpr Place kEarnedPanelPlace{kTop, kCentre, {0.0f, -540.0f}, {800.0f, 560.0f}};
 constexpr float kEarnedTextRow = 90.0f;
 constexpr Vec2 kEarnedTextSize{760.0f, 160.0f};
 constexpr engine::Color kWarningInk{1.0f, 0.45f, 0.4f, 1.0f};
@@ -103,7 +105,8 @@ Counter addCounter(SceneObject& parent, std::string groupName, std::string numbe
   Vec2 numberSize{place.size.x - iconSide - kNumberGap, place.size.y};
   engine::TextLabel& number =
       label(group, std::move(numberName), at(kRight, {}, numberSize), "", fontSize);
-  SceneObject& burst = uiObject(number.object(), "PayoutEffect", centred(0.0f, 0.0f, numberSize));
+  SceneObject& burst = uiObject(number.object(), wallet_counter_parts::kPayoutEffect,
+                                centred(0.0f, 0.0f, numberSize));
   burst.add<engine::ParticleEffect>().color = kPayoutGold;
   return {&group, &number};
 }
@@ -133,9 +136,10 @@ SceneObject& addChoiceButton(SceneObject& parent, std::string name, Place place,
       button(parent, std::move(name), place, pictures.choiceButton, "", std::move(onClick));
   Vec2 numberSize{place.size.x / static_cast<float>(numberXs.size()), place.size.y};
   for (float x : numberXs) {
-    labels.push_back(&label(choice, "Number", centred(x, 0.0f, numberSize), "0", kLargeFont));
+    labels.push_back(
+        &label(choice, bet_buttons::kNumber, centred(x, 0.0f, numberSize), "0", kLargeFont));
   }
-  SceneObject& marker = filling(choice, "Marker");
+  SceneObject& marker = filling(choice, bet_buttons::kMarker);
   addImage(marker, pictures.selectionMarker);
   marker.setActive(false);
   return choice;
@@ -215,11 +219,11 @@ void addVideoPages(UI_Controller& ui, SceneObject& content) {
   ui.VedioNotAvaibletext2 = powerDice.notAvailable;
 }
 
-// Its panel (child 0) comes up when a video has paid. Its button closes the whole dialog; the
+// Its panel comes up when a video has paid. Its button closes the whole dialog; the
 // panel hides with it, so the next opening shows the pages again.
 void addEarnedPopUp(UI_Controller& ui, SceneObject& content) {
   SceneObject& popUp = filling(content, "EarbedDbPopUp");
-  SceneObject& panel = uiObject(popUp, "Panel", kEarnedPanel);
+  SceneObject& panel = uiObject(popUp, wallet_counter_parts::kEarnedPanel, kEarnedPanelPlace);
   addImage(panel, art::menuPictures().dialogPanel);
   ui.EarbedDbPopUpText = &label(panel, "EarbedDbPopUpText",
                                 centred(0.0f, kEarnedTextRow, kEarnedTextSize), "", kBodyFont);

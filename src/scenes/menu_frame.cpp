@@ -14,6 +14,7 @@
 #include "menus/ui_controller.h"
 #include "presentation/audio_settings.h"
 #include "presentation/camera_multi_resolution.h"
+#include "presentation/dialog_content.h"
 #include "presentation/dialoge_on_off.h"
 #include "scenes/table_view.h"
 #include "scenes/ui_widgets.h"
@@ -45,7 +46,8 @@ engine::AnimationClip contentClip(const char* name, double seconds, float from, 
   clip.pose = [seconds, from, to](SceneObject& dialog, double time) {
     auto progress = static_cast<float>(std::min(time / seconds, 1.0));
     float scale = from + (to - from) * progress;
-    if (SceneObject* content = dialog.child(0)) content->setLocalScale({scale, scale, 1.0f});
+    if (SceneObject* content = dialog_content::of(dialog))
+      content->setLocalScale({scale, scale, 1.0f});
   };
   return clip;
 }
@@ -111,7 +113,7 @@ SceneObject& addDialog(SceneObject& canvas, std::string name, Vec2 size, std::st
   SceneObject& dialog = filling(canvas, std::move(name));
   addImage(dialog, pictures.backdrop);
   dialog.add<engine::Button>();
-  SceneObject& content = uiObject(dialog, "Content", centred(0.0f, 0.0f, size));
+  SceneObject& content = uiObject(dialog, dialog_content::kContent, centred(0.0f, 0.0f, size));
   addImage(content, pictures.dialogPanel);
   label(content, "Title", at(kTop, {0.0f, -kEdgeInset}, kTitleSize), std::move(title), kLargeFont);
   addOpenCloseAnimation(dialog);
@@ -119,7 +121,7 @@ SceneObject& addDialog(SceneObject& canvas, std::string name, Vec2 size, std::st
   return dialog;
 }
 
-SceneObject& contentOf(SceneObject& dialog) { return *dialog.child(0); }
+SceneObject& contentOf(SceneObject& dialog) { return *dialog_content::of(dialog); }
 
 Place dialogButton(float x) {
   return {kBottom, kBottom, {x, kDialogButtonInset}, kDialogButtonSize};

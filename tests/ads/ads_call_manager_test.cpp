@@ -10,6 +10,7 @@
 #include "ads/sdk/ad_network_driver.h"
 #include "ads_scene_fixture.h"
 #include "menus/player_pre_manager.h"
+#include "menus/wallet_counter_parts.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST_P(PayoutTest, AVideoWatchedToTheEndPaysWhatItsRewardIndexSays) {
   EXPECT_EQ(stored(kChipsKey), payout.chips);
   EXPECT_EQ(stored(kPowerChipsKey), payout.powerChips);
   bool popUp = *payout.popUp != '\0';
-  EXPECT_EQ(ui().EarbedDbPopUp->child(0)->activeSelf(), popUp);
+  EXPECT_EQ(wallet_counter_parts::earnedPanel(*ui().EarbedDbPopUp).activeSelf(), popUp);
   if (popUp) {
     EXPECT_EQ(ui().EarbedDbPopUpText->text, payout.popUp);
   }

@@ -28,8 +28,8 @@ class ChoiceButtons : public ::testing::Test {
  protected:
   engine::SceneObject& choice(const char* name) {
     engine::SceneObject& button = runtime.createObject(name);
-    button.addChild("Number").add<engine::TextLabel>().text = "250";
-    button.addChild("Marker").setActive(false);
+    button.addChild(bet_buttons::kNumber).add<engine::TextLabel>().text = "250";
+    button.addChild(bet_buttons::kMarker).setActive(false);
     return button;
   }
 
@@ -40,29 +40,29 @@ TEST_F(ChoiceButtons, TheMarkerMovesToThePressedButton) {
   engine::SceneObject& first = choice("SelectBet_Fun:1");
   engine::SceneObject& second = choice("SelectBet_Fun:2");
   engine::SceneObject* chosen = &first;
-  first.child(1)->setActive(true);
+  bet_buttons::marker(first)->setActive(true);
 
-  EXPECT_TRUE(bet_buttons::choose(chosen, &second, 1));
+  EXPECT_TRUE(bet_buttons::choose(chosen, &second));
   EXPECT_EQ(chosen, &second);
-  EXPECT_FALSE(first.child(1)->activeSelf());
-  EXPECT_TRUE(second.child(1)->activeSelf());
-  EXPECT_EQ(bet_buttons::numberOnChild(*chosen, 0), 250);
+  EXPECT_FALSE(bet_buttons::marker(first)->activeSelf());
+  EXPECT_TRUE(bet_buttons::marker(second)->activeSelf());
+  EXPECT_EQ(bet_buttons::numberIn(*chosen, 0), 250);
 }
 
 // An operation called without a press (from a script or a delayed call) has no button to take.
 TEST_F(ChoiceButtons, NothingChangesWithoutAPressedButton) {
   engine::SceneObject& first = choice("SelectBet_Fun:1");
-  first.child(1)->setActive(true);
+  bet_buttons::marker(first)->setActive(true);
   engine::SceneObject* chosen = &first;
-  EXPECT_FALSE(bet_buttons::choose(chosen, nullptr, 1));
+  EXPECT_FALSE(bet_buttons::choose(chosen, nullptr));
   EXPECT_EQ(chosen, &first);
-  EXPECT_TRUE(first.child(1)->activeSelf());
+  EXPECT_TRUE(bet_buttons::marker(first)->activeSelf());
 }
 
 TEST_F(ChoiceButtons, ALabelTheButtonLacksReadsAsZero) {
   engine::SceneObject& button = choice("SelectBet_Fun:1");
-  EXPECT_EQ(bet_buttons::numberOnChild(button, 1), 0) << "the marker carries no label";
-  EXPECT_EQ(bet_buttons::numberOnChild(button, 5), 0) << "no such child";
+  EXPECT_EQ(bet_buttons::numberIn(button, 1), 0) << "one number only";
+  EXPECT_EQ(bet_buttons::numberIn(button, 5), 0) << "no such column";
   std::vector<engine::TextLabel*> row{button.child(0)->get<engine::TextLabel>()};
   bet_buttons::showNumber(&row, 0, 1500);
   bet_buttons::showNumber(&row, 3, 99);

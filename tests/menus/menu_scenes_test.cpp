@@ -3,9 +3,11 @@
 #include "engine/animator.h"
 #include "engine/sound_source.h"
 #include "engine/ui/text_input.h"
+#include "menus/bet_buttons.h"
 #include "menus/menu_fixture.h"
 #include "menus/multi_player_bet_selection_script.h"
 #include "menus/single_bet_selection_script.h"
+#include "presentation/dialog_content.h"
 #include "presentation/music.h"
 #include "presentation/sound_player.h"
 
@@ -127,7 +129,7 @@ TEST_F(MenuScenes, GoalAndBetButtonsHoldTheirLabelsThenTheirMarker) {
     ASSERT_EQ(betRows[r]->size(), 1u);
     EXPECT_EQ((*betRows[r])[0], button->child(0)->get<engine::TextLabel>());
     EXPECT_EQ((*betRows[r])[0]->text, shown[r]);
-    EXPECT_EQ(button->child(1)->activeSelf(), r == 0);
+    EXPECT_EQ(bet_buttons::marker(*button)->activeSelf(), r == 0);
   }
 }
 
@@ -224,7 +226,7 @@ TEST_F(MenuScenes, ADialogOpensAgainAfterItsClosingAnimationHidIt) {
   press("DialogeOpenFun:SettingDB");
   dialog = runtime.find("SettingDB");
   ASSERT_NE(dialog, nullptr);
-  engine::SceneObject& content = *dialog->child(0);
+  engine::SceneObject& content = *dialog_content::of(*dialog);
   advance(0.5);
   EXPECT_FLOAT_EQ(content.localScale().x, 1.0f);
 
@@ -296,7 +298,7 @@ TEST_F(MenuScenes, ThePowerDiceButtonsShowTheOptionInForce) {
       EXPECT_EQ(pictureOf(offImage), option.on ? "PowerOffLit" : "PowerOffUnlit");
     }
   }
-  EXPECT_EQ(runtime.find("SelectBet_Fun:1")->child(0)->get<engine::TextLabel>()->text, "250");
+  EXPECT_EQ(bet_buttons::numberIn(*runtime.find("SelectBet_Fun:1"), 0), 250);
 }
 
 // --- Typing a name ------------------------------------------------------------------------

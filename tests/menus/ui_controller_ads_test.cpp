@@ -10,6 +10,7 @@
 #include "engine/particle_effect.h"
 #include "engine/ui/image.h"
 #include "menus/player_pre_manager.h"
+#include "menus/wallet_counter_parts.h"
 #include "presentation/pass_event_app_metrica.h"
 
 namespace {
@@ -18,7 +19,7 @@ using ads::test_support::AdsScenes;
 using Lines = std::vector<std::string>;
 
 bool effectPlaying(const engine::TextLabel* counter) {
-  return counter->object().child(0)->get<engine::ParticleEffect>()->isPlaying();
+  return wallet_counter_parts::payoutEffect(counter->object()).isPlaying();
 }
 
 // Found whether active or not, as scripts find buttons by name.
@@ -57,7 +58,7 @@ TEST_P(EarnedPopUpTest, ThePopUpSaysWhatWasEarnedAndItsCloseShowsTheCounterThatG
   enter("SinglePlayerBet");
   ui().DialogeOpenFun(ui().StoreDb);
   ui().EarnedDbPop(earned.chips, earned.value);
-  EXPECT_TRUE(ui().EarbedDbPopUp->child(0)->activeSelf());
+  EXPECT_TRUE(wallet_counter_parts::earnedPanel(*ui().EarbedDbPopUp).activeSelf());
   EXPECT_EQ(ui().EarbedDbPopUpText->text, earned.text);
 
   PlayerPreManager::SetChipsValue_SignleMode(777);
@@ -87,7 +88,7 @@ TEST_F(AdsScenes, TheDialogOpensAgainWithoutTheLastPopUp) {
   press("CloseEarnedDbPopDbShowCoinsEffect");
   press("DialogeOpenFun:INAppDialoge");
   EXPECT_TRUE(ui().StoreDb->activeInHierarchy());
-  EXPECT_FALSE(ui().EarbedDbPopUp->child(0)->activeSelf());
+  EXPECT_FALSE(wallet_counter_parts::earnedPanel(*ui().EarbedDbPopUp).activeSelf());
   EXPECT_TRUE(ui().ShopDb_ChipsDialoge->activeInHierarchy());
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/button.h"
+#include "menus/hud_parts.h"
 #include "menus/hud_scene.h"
 #include "menus/player_pre_manager.h"
 
@@ -256,7 +257,7 @@ TEST(TwoPlayerGameOver, NamePlatesFollowTheMode) {
     for (engine::Image* plate : {ui.P1_NameImageMM, ui.P2_NameImageMM}) {
       EXPECT_EQ(plate->enabled(), !computer);
       EXPECT_TRUE(plate->object().activeInHierarchy());
-      EXPECT_EQ(plate->object().child(0)->activeSelf(), computer);
+      EXPECT_EQ(hud_parts::computerPlate(plate->object()).activeSelf(), computer);
     }
   }
 }
@@ -267,8 +268,8 @@ TEST(MatchHud, TheGlowMarksThePlayerToMove) {
   HudScene scene;
   AppController::gamePlayMode = Mode::MULTI_PLAYER;
   UI_Controller& ui = scene.load();
-  engine::SceneObject* glow1 = ui.P1AvatarCircle->child(1);
-  engine::SceneObject* glow2 = ui.P2AvatarCircle->child(1);
+  engine::SceneObject* glow1 = &hud_parts::turnGlow(*ui.P1AvatarCircle);
+  engine::SceneObject* glow2 = &hud_parts::turnGlow(*ui.P2AvatarCircle);
   EXPECT_FALSE(glow1->activeSelf());
   EXPECT_FALSE(glow2->activeSelf());
   ui.SetCurrentPlayerTurnFaceGlowValue(Turn::PLAYER_2);
@@ -286,7 +287,7 @@ TEST(MatchHud, AnAlertShowsForOneSecond) {
   ASSERT_FALSE(alert.activeSelf());
   ui.ShowTextPopAlertMessage("SELECT DICE ");
   EXPECT_TRUE(alert.activeSelf());
-  EXPECT_EQ(alert.child(0)->get<engine::TextLabel>()->text, "SELECT DICE ");
+  EXPECT_EQ(hud_parts::alertText(alert).text, "SELECT DICE ");
   scene.advance(0.98);
   EXPECT_TRUE(alert.activeSelf());
   scene.advance(0.04);
@@ -301,7 +302,7 @@ TEST(MatchHud, ASecondAlertWithinTheSecondEndsWithTheFirst) {
   ui.ShowTextPopAlertMessage("SELECT DICE ");
   scene.advance(0.5);
   ui.ShowTextPopAlertMessage("WRONG DICE SELECT");
-  EXPECT_EQ(alert.child(0)->get<engine::TextLabel>()->text, "WRONG DICE SELECT");
+  EXPECT_EQ(hud_parts::alertText(alert).text, "WRONG DICE SELECT");
   scene.advance(0.46);
   EXPECT_TRUE(alert.activeSelf());
   scene.advance(0.06);

@@ -2,13 +2,14 @@
 #include "game/match/board_row.h"
 #include "game/match/match_scene.h"
 #include "game/match/roll_dice_controller.h"
+#include "menus/hud_parts.h"
 
 namespace {
 
 using Mode = AppController::GamePlayMode;
 
 std::string alertText(UI_Controller& hud) {
-  return hud.PopUpAlertMessgTextObj->child(0)->get<engine::TextLabel>()->text;
+  return hud_parts::alertText(*hud.PopUpAlertMessgTextObj).text;
 }
 
 // Once either player has used farkle minus, a cup tap with nothing set aside must still be
