@@ -7,6 +7,10 @@ namespace engine {
 struct Vec2 {
   float x = 0.0f;
   float y = 0.0f;
+
+  friend Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
+  friend Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
+  friend Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
   friend bool operator==(const Vec2&, const Vec2&) = default;
 };
 
@@ -24,6 +28,7 @@ struct Vec3 {
 inline float length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 inline Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 inline Vec3 scaled(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+inline Vec2 scaled(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 
 // Colours run from 0 to 1 per channel, as the game's design writes them.
 struct Color {

@@ -12,10 +12,6 @@ namespace engine {
 
 namespace {
 
-Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
-Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
-Vec2 times(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
-
 // An object's own coordinates: where its origin (the pivot) lies in canvas units, y up, and
 // how much one local unit measures there.
 struct Frame {
@@ -44,23 +40,23 @@ struct Layout {
 // the game slides panels and scrolls columns this way.
 Placed placeIn(const SceneObject& object, const Placed& parent) {
   Vec3 moved = object.localPosition();
-  Vec2 offset = times({moved.x, moved.y}, parent.frame.scale);
+  Vec2 offset = scaled({moved.x, moved.y}, parent.frame.scale);
   const auto* layout = object.get<LayoutRect>();
   if (layout == nullptr) return {{parent.frame.origin + offset, parent.frame.scale}, parent.rect};
-  Vec2 anchorMin = parent.rect.min + times(layout->anchorMin, parent.rect.size);
-  Vec2 anchorMax = parent.rect.min + times(layout->anchorMax, parent.rect.size);
+  Vec2 anchorMin = parent.rect.min + scaled(layout->anchorMin, parent.rect.size);
+  Vec2 anchorMax = parent.rect.min + scaled(layout->anchorMax, parent.rect.size);
   Vec2 span = anchorMax - anchorMin;
   Vec2 size = span + layout->size;
-  Vec2 pivotAt = anchorMin + times(span, layout->pivot) + layout->anchoredPosition;
+  Vec2 pivotAt = anchorMin + scaled(span, layout->pivot) + layout->anchoredPosition;
   Vec3 local = object.localScale();
-  Frame frame{parent.frame.origin + times(pivotAt, parent.frame.scale) + offset,
-              times(parent.frame.scale, {local.x, local.y})};
+  Frame frame{parent.frame.origin + scaled(pivotAt, parent.frame.scale) + offset,
+              scaled(parent.frame.scale, {local.x, local.y})};
   return {frame, {{-size.x * layout->pivot.x, -size.y * layout->pivot.y}, size}};
 }
 
 ScreenRect onScreen(const Placed& placed, const Layout& layout) {
-  Vec2 a = placed.frame.origin + times(placed.rect.min, placed.frame.scale);
-  Vec2 b = a + times(placed.rect.size, placed.frame.scale);
+  Vec2 a = placed.frame.origin + scaled(placed.rect.min, placed.frame.scale);
+  Vec2 b = a + scaled(placed.rect.size, placed.frame.scale);
   float pixels = layout.canvasPixels;
   auto screenHeight = static_cast<float>(layout.runtime.screen().height);
   return {std::min(a.x, b.x) * pixels, screenHeight - std::max(a.y, b.y) * pixels,
