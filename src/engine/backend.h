@@ -8,10 +8,9 @@
 
 namespace engine {
 
-class Runtime;
-
-// What a backend implements so the engine can be seen and heard. The engine ships a headless
-// implementation of each; the desktop backend draws and plays through SDL.
+// What a backend implements so the engine can be heard and its text measured (drawing goes
+// through a Painter, engine/render/painter.h). The engine ships a headless implementation of
+// each; the desktop backend plays through SDL.
 
 class AudioOutput {
  public:
@@ -29,12 +28,6 @@ class TextMeasurer {
   virtual ~TextMeasurer() = default;
   // The size a line of text takes at a font size, in the same units as the size.
   virtual Vec2 measure(std::string_view text, float fontSize) const = 0;
-};
-
-class Renderer {
- public:
-  virtual ~Renderer() = default;
-  virtual void draw(const Runtime& runtime) = 0;
 };
 
 }  // namespace engine

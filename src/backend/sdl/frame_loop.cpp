@@ -33,7 +33,8 @@ FrameLoop::FrameLoop(engine::Runtime& runtime, SDL_Window* window, SDL_Renderer*
     : runtime_(runtime),
       window_(window),
       renderer_(renderer),
-      drawing_(renderer, runtime.log()),
+      painter_(renderer, runtime.log()),
+      drawing_(painter_),
       input_(runtime),
       lastFrame_(SDL_GetPerformanceCounter()),
       maxStep_(kMaxFrameSeconds) {

@@ -3,7 +3,8 @@
 #include <SDL.h>
 
 #include "backend/sdl/desktop_input.h"
-#include "backend/sdl/sdl_renderer.h"
+#include "backend/sdl/sdl_painter.h"
+#include "engine/render/frame_drawing.h"
 #include "engine/render/redraw_tracker.h"
 
 namespace engine {
@@ -32,7 +33,8 @@ class FrameLoop {
   engine::Runtime& runtime_;
   SDL_Window* window_;
   SDL_Renderer* renderer_;
-  SdlRenderer drawing_;
+  SdlPainter painter_;
+  engine::FrameDrawing drawing_;
   DesktopInput input_;
   engine::RedrawTracker redraws_;
   Uint64 lastFrame_;

@@ -6,7 +6,8 @@
 
 #include "backend/sdl/desktop.h"
 #include "backend/sdl/png_writer.h"
-#include "backend/sdl/sdl_renderer.h"
+#include "backend/sdl/sdl_painter.h"
+#include "engine/render/frame_drawing.h"
 #include "engine/runtime.h"
 
 namespace desktop {
@@ -46,7 +47,8 @@ SurfacePtr renderToSurface(engine::Runtime& runtime, std::string& error,
   }
   {
     // The drawing's textures belong to the renderer and go before it.
-    SdlRenderer drawing(renderer.get(), runtime.log());
+    SdlPainter painter(renderer.get(), runtime.log());
+    engine::FrameDrawing drawing(painter);
     drawing.showFocus(focus);
     drawing.draw(runtime);
     SDL_RenderPresent(renderer.get());

@@ -31,8 +31,9 @@ class Painter {
   virtual void endFrame() = 0;
 
   // A picture stretched into a box, turned by degrees clockwise about the box's centre. No
-  // picture fills the box with the colour.
-  virtual void drawPicture(const PictureData* picture, Color tint, const ScreenRect& box,
+  // picture fills the box with the colour. Pictures never change once made: a painter may keep
+  // what it made of one while the picture lives.
+  virtual void drawPicture(const Picture& picture, Color tint, const ScreenRect& box,
                            float degreesClockwise = 0.0f, Mirror mirror = Mirror::None) = 0;
   // A disc filling the box, with a soft edge.
   virtual void fillDisc(const ScreenRect& box, Color color) = 0;
