@@ -1,0 +1,17 @@
+# What the browser build compiles with (Emscripten from Debian's package, through emcmake).
+# Its libc++ has coroutines only as <experimental/coroutine>, which engine/coroutine.h falls back
+# to and which it marks deprecated; exceptions are off unless asked for.
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fexceptions)
+# No threads in the page: the ad network runs its jobs inline (ads/sdk/sdk_thread.h).
+add_compile_definitions(FARKLE_NO_THREADS=1)
+
+# Debian's fmt is a native library, so the page uses it header-only. Only fmt's own folder is put
+# on the include path, through a link, so that no other native header can be picked up.
+set(farkle_fmt_headers ${CMAKE_BINARY_DIR}/fmt-headers)
+file(MAKE_DIRECTORY ${farkle_fmt_headers})
+file(CREATE_LINK /usr/include/fmt ${farkle_fmt_headers}/fmt SYMBOLIC)
+add_library(farkle_fmt_header_only INTERFACE)
+target_include_directories(farkle_fmt_header_only SYSTEM INTERFACE ${farkle_fmt_headers})
+target_compile_definitions(farkle_fmt_header_only INTERFACE FMT_HEADER_ONLY)
+add_library(fmt::fmt ALIAS farkle_fmt_header_only)

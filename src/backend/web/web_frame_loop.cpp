@@ -1,0 +1,108 @@
+#include "backend/web/web_frame_loop.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+
+#include "backend/web/browser_calls.h"
+#include "engine/runtime.h"
+
+namespace web {
+
+namespace {
+
+// A stall (a tab in the background, a debugger) must not fast-forward the game.
+constexpr double kMaxFrameSeconds = 0.1;
+// Even with nothing to wait for, look again this often: the ad network's answers reach the game
+// in a frame.
+constexpr double kIdleWakeSeconds = 0.25;
+constexpr double kMillisecondsPerSecond = 1000.0;
+constexpr int kWidthAndHeight = 2;
+
+}  // namespace
+
+WebFrameLoop::WebFrameLoop(engine::Runtime& runtime)
+    : runtime_(runtime), maxStep_(kMaxFrameSeconds) {
+  resized();
+}
+
+void WebFrameLoop::start() {
+  lastFrame_ = emscripten_get_now();
+  requestFrame();
+}
+
+void WebFrameLoop::resized() {
+  int size[kWidthAndHeight] = {0, 0};
+  if (!farkle_page_fit_canvas(size)) return;
+  runtime_.screen().width = size[0];
+  runtime_.screen().height = size[1];
+  wake();
+}
+
+void WebFrameLoop::wake() {
+  redraws_.invalidate();
+  requestFrame();
+}
+
+void WebFrameLoop::requestFrame() {
+  if (framePending_) return;
+  if (timeout_ != 0) {
+    emscripten_clear_timeout(timeout_);
+    timeout_ = 0;
+  }
+  framePending_ = true;
+  emscripten_request_animation_frame(&WebFrameLoop::onAnimationFrame, this);
+}
+
+int WebFrameLoop::onAnimationFrame(double now, void* self) {
+  auto* loop = static_cast<WebFrameLoop*>(self);
+  loop->framePending_ = false;
+  loop->frame(now);
+  return EM_FALSE;
+}
+
+void WebFrameLoop::onTimeout(void* self) {
+  auto* loop = static_cast<WebFrameLoop*>(self);
+  loop->timeout_ = 0;
+  loop->requestFrame();
+}
+
+void WebFrameLoop::frame(double now) {
+  double seconds = std::max(0.0, (now - lastFrame_) / kMillisecondsPerSecond);
+  lastFrame_ = now;
+  redraws_.beforeFrame(runtime_);
+  runtime_.frame(std::min(seconds, maxStep_));
+  maxStep_ = kMaxFrameSeconds;
+  // A scene loaded at the end of this frame fits itself to the screen as it starts, in the
+  // next: the canvas keeps the last frame drawn until then.
+  if (runtime_.startsPending()) {
+    requestFrame();
+    return;
+  }
+  if (drawIfNeeded() && !shown_) {
+    shown_ = true;
+    farkle_page_ready();
+  }
+  scheduleAfter();
+}
+
+bool WebFrameLoop::drawIfNeeded() {
+  if (!redraws_.needsDrawing(runtime_, nullptr)) return false;
+  painter_.beginFrame(engine::colors::black);
+  painter_.endFrame();
+  return true;
+}
+
+void WebFrameLoop::scheduleAfter() {
+  if (redraws_.movingAfterFrame()) {
+    requestFrame();
+    return;
+  }
+  double wait =
+      std::clamp(runtime_.nextEventIn().value_or(kIdleWakeSeconds), 0.0, kIdleWakeSeconds);
+  maxStep_ = std::max(kMaxFrameSeconds, wait);
+  timeout_ = emscripten_set_timeout(&WebFrameLoop::onTimeout, wait * kMillisecondsPerSecond, this);
+}
+
+}  // namespace web
