@@ -1,11 +1,18 @@
 #include "engine/memory_settings_store.h"
 
+#include <cmath>
+
 namespace engine {
+
+const SettingValue* MemorySettingsStore::find(std::string_view key) const {
+  const auto found = values_.find(key);
+  return found == values_.end() ? nullptr : &found->second;
+}
 
 template <typename T>
 const T* MemorySettingsStore::find(std::string_view key) const {
-  const auto found = values_.find(key);
-  return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+  const SettingValue* value = find(key);
+  return value == nullptr ? nullptr : std::get_if<T>(value);
 }
 
 bool MemorySettingsStore::hasKey(std::string_view key) const {
@@ -19,7 +26,7 @@ int MemorySettingsStore::getInt(std::string_view key, int fallback) const {
 
 float MemorySettingsStore::getFloat(std::string_view key, float fallback) const {
   const float* value = find<float>(key);
-  return value == nullptr ? fallback : *value;
+  return value == nullptr || std::isnan(*value) ? fallback : *value;
 }
 
 std::string MemorySettingsStore::getString(std::string_view key, std::string_view fallback) const {

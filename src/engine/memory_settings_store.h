@@ -11,7 +11,8 @@
 namespace engine {
 
 // Settings that live only as long as the object: for tests, scripts, and the run in which the
-// settings file cannot be used. Each value keeps the type it was written with.
+// settings file cannot be used. Each value keeps the type it was written with. A float that is
+// not a number reads as the fallback: no volume or position is ever NaN.
 class MemorySettingsStore final : public SettingsStore {
  public:
   bool hasKey(std::string_view key) const override;
@@ -25,14 +26,15 @@ class MemorySettingsStore final : public SettingsStore {
   void deleteKey(std::string_view key) override;
   void writeAll(std::span<const SettingWrite> writes) override;
 
- private:
-  using Value = SettingValue;
+  // The value the key holds, of whatever type, else null.
+  const SettingValue* find(std::string_view key) const;
 
+ private:
   // The stored value if the key holds one of type T, else null.
   template <typename T>
   const T* find(std::string_view key) const;
 
-  std::map<std::string, Value, std::less<>> values_;
+  std::map<std::string, SettingValue, std::less<>> values_;
 };
 
 }  // namespace engine

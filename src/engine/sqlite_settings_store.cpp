@@ -3,237 +3,74 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
-#include <climits>
 #include <cstdlib>
-#include <limits>
 #include <optional>
 #include <system_error>
 #include <utility>
 #include <variant>
 
 #include "engine/log.h"
+#include "engine/sqlite_connection.h"
+#include "engine/sqlite_settings_rows.h"
 
 namespace engine {
 
-struct SqliteConnection {
-  struct Close {
-    void operator()(sqlite3* handle) const { sqlite3_close_v2(handle); }
-  };
-  struct Finalize {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-  };
-  using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
-
-  // Declared first so that it is closed after the statements are finalized.
-  std::unique_ptr<sqlite3, Close> db;
-  Statement upsert;
-  Statement erase;
-};
-
 namespace {
 
-using Statement = SqliteConnection::Statement;
+using namespace sqlite;
 using std::filesystem::path;
 
 constexpr std::string_view kAppFolder = "farkle";
-// Long enough for another copy of the game to finish a write, short enough not to stall a frame
-// for long when the file stays locked.
+// Long enough for a slow disk to finish a write, short enough not to stall a frame for long.
 constexpr int kBusyTimeoutMs = 250;
-// Extended result codes keep the primary code in their low byte.
-constexpr int kPrimaryCodeMask = 0xff;
+// Marks a file as this game's settings file; the four bytes spell "FRKL". Files from before the
+// mark carry 0 and are known by their one table.
+constexpr int kApplicationId = 0x46524b4c;
+constexpr int kSchemaVersion = 1;
 
-// WAL with synchronous=FULL syncs the log at every commit, so each autocommitted write is
-// durable when sqlite3_step returns. The journal mode is switched only once the file has proved
-// sound, because switching rewrites its header and a damaged file is kept as it was found.
+// WAL with synchronous=FULL syncs the log at every commit, so each committed write is durable
+// when sqlite3_step returns. The journal mode is switched only once the file has proved sound,
+// because switching rewrites its header and a damaged file is kept as it was found.
 constexpr const char* kSyncSql = "PRAGMA synchronous = FULL";
 constexpr const char* kJournalSql = "PRAGMA journal_mode = WAL";
 constexpr const char* kCreateSql =
-    "CREATE TABLE IF NOT EXISTS settings("
-    "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+    "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
+    "WITHOUT ROWID";
 constexpr const char* kUpsertSql =
     "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 constexpr const char* kEraseSql = "DELETE FROM settings WHERE key = ?1";
-constexpr const char* kSelectSql = "SELECT key, type, value FROM settings";
+constexpr const char* kApplicationIdSql = "PRAGMA application_id";
+constexpr const char* kUserVersionSql = "PRAGMA user_version";
+constexpr const char* kSchemaObjectsSql = "SELECT count(*) FROM sqlite_schema";
+constexpr const char* kOwnTableSql =
+    "SELECT (SELECT group_concat(name, ',') FROM "
+    "(SELECT name FROM pragma_table_info('settings') ORDER BY cid)) = 'key,type,value'";
 
 constexpr int kKeyIndex = 1;
 constexpr int kTypeIndex = 2;
 constexpr int kValueIndex = 3;
-constexpr int kKeyColumn = 0;
-constexpr int kTypeColumn = 1;
-constexpr int kValueColumn = 2;
 
-// Written to the type column; the numbers are part of the file format.
-enum class StoredType : int { Int = 1, Float = 2, String = 3 };
+enum class FileState { Usable, ReadOnly, Damaged, Foreign, Unusable };
+enum class Access { ReadWrite, ReadOnly };
 
-enum class FileState { Usable, Damaged, Unusable };
-
+// What a look at the file found. A damaged file keeps whatever rows could be read from it.
 struct Opened {
   FileState state = FileState::Usable;
   std::string reason;
   std::unique_ptr<SqliteConnection> connection;
-  MemorySettingsStore values;
+  FoundRows found;
+  bool complete = true;   // every row of the table was reached
+  bool salvaged = false;  // the rows came from a damaged copy and still need storing
 };
 
-Opened failed(FileState state, std::string reason) {
-  Opened opened;
-  opened.state = state;
-  opened.reason = std::move(reason);
-  return opened;
-}
-
 // A damaged file must be told apart from one that is only out of reach (locked, read-only,
-// folder gone): only the first is set aside, the second is left alone for the next run. While
-// opening, a plain SQL error means the file's tables are not the ones this store made.
+// folder gone): only the first is set aside, the second is left alone for the next run.
 FileState stateAfter(int result) {
-  const int primary = result & kPrimaryCodeMask;
+  const int primary = primaryCode(result);
   const bool damaged =
       primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
   return damaged ? FileState::Damaged : FileState::Unusable;
-}
-
-std::string describe(sqlite3* db, int result) {
-  return db != nullptr && sqlite3_errcode(db) == result ? sqlite3_errmsg(db)
-                                                        : sqlite3_errstr(result);
-}
-
-int prepare(sqlite3* db, const char* sql, Statement& statement) {
-  sqlite3_stmt* raw = nullptr;
-  const int result = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
-  statement.reset(raw);
-  return result;
-}
-
-// A null pointer would bind SQL NULL, so an empty view still binds an empty text.
-int bindText(sqlite3_stmt* statement, int index, std::string_view text) {
-  constexpr auto kLongest = static_cast<std::size_t>(std::numeric_limits<int>::max());
-  if (text.size() > kLongest) return SQLITE_TOOBIG;
-  return sqlite3_bind_text(statement, index, text.empty() ? "" : text.data(),
-                           static_cast<int>(text.size()), SQLITE_STATIC);
-}
-
-std::string_view columnText(sqlite3_stmt* row, int column) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-  return {text == nullptr ? "" : text, static_cast<std::size_t>(sqlite3_column_bytes(row, column))};
-}
-
-int finish(sqlite3_stmt* statement) {
-  const int result = sqlite3_step(statement);
-  return result == SQLITE_DONE ? SQLITE_OK : result;
-}
-
-// Unbinds when the write is over, so no statement keeps pointing at the caller's key.
-class StatementUse {
- public:
-  explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
-  ~StatementUse() {
-    sqlite3_reset(statement_);
-    sqlite3_clear_bindings(statement_);
-  }
-  StatementUse(const StatementUse&) = delete;
-  StatementUse& operator=(const StatementUse&) = delete;
-
- private:
-  sqlite3_stmt* statement_;
-};
-
-StoredType typeOf(const SettingValue& value) {
-  if (std::holds_alternative<int>(value)) return StoredType::Int;
-  if (std::holds_alternative<float>(value)) return StoredType::Float;
-  return StoredType::String;
-}
-
-int bindValue(sqlite3_stmt* statement, int index, const SettingValue& value) {
-  if (const int* number = std::get_if<int>(&value)) {
-    return sqlite3_bind_int(statement, index, *number);
-  }
-  if (const float* fraction = std::get_if<float>(&value)) {
-    return sqlite3_bind_double(statement, index, static_cast<double>(*fraction));
-  }
-  return bindText(statement, index, std::get<std::string>(value));
-}
-
-int writeRow(SqliteConnection& connection, const SettingWrite& write) {
-  sqlite3_stmt* upsert = connection.upsert.get();
-  const StatementUse use(upsert);
-  int result = bindText(upsert, kKeyIndex, write.key);
-  if (result == SQLITE_OK) {
-    result = sqlite3_bind_int(upsert, kTypeIndex, static_cast<int>(typeOf(write.value)));
-  }
-  if (result == SQLITE_OK) result = bindValue(upsert, kValueIndex, write.value);
-  return result == SQLITE_OK ? finish(upsert) : result;
-}
-
-// One transaction for the whole batch; IMMEDIATE takes the write lock up front, so a busy file
-// fails the batch before any row of it is written rather than halfway.
-int writeRows(SqliteConnection& connection, std::span<const SettingWrite> writes) {
-  sqlite3* db = connection.db.get();
-  int result = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-  for (const SettingWrite& write : writes) {
-    if (result == SQLITE_OK) result = writeRow(connection, write);
-  }
-  if (result == SQLITE_OK) result = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-  if (result != SQLITE_OK && sqlite3_get_autocommit(db) == 0) {
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-  }
-  return result;
-}
-
-std::string quotedKeys(std::span<const SettingWrite> writes) {
-  std::string keys;
-  for (const SettingWrite& write : writes) {
-    keys += fmt::format("{}{:?}", keys.empty() ? "" : ", ", write.key);
-  }
-  return keys;
-}
-
-int eraseRow(SqliteConnection& connection, std::string_view key) {
-  sqlite3_stmt* erase = connection.erase.get();
-  const StatementUse use(erase);
-  const int result = bindText(erase, kKeyIndex, key);
-  return result == SQLITE_OK ? finish(erase) : result;
-}
-
-void loadInt(sqlite3_stmt* row, MemorySettingsStore& values) {
-  if (sqlite3_column_type(row, kValueColumn) != SQLITE_INTEGER) return;
-  const sqlite3_int64 value = sqlite3_column_int64(row, kValueColumn);
-  if (value < INT_MIN || value > INT_MAX) return;
-  values.setInt(columnText(row, kKeyColumn), static_cast<int>(value));
-}
-
-// SQLite stores a NaN as NULL, so a NULL float comes back as a NaN.
-void loadFloat(sqlite3_stmt* row, MemorySettingsStore& values) {
-  const int storage = sqlite3_column_type(row, kValueColumn);
-  if (storage != SQLITE_FLOAT && storage != SQLITE_NULL) return;
-  const float value = storage == SQLITE_NULL
-                          ? std::numeric_limits<float>::quiet_NaN()
-                          : static_cast<float>(sqlite3_column_double(row, kValueColumn));
-  values.setFloat(columnText(row, kKeyColumn), value);
-}
-
-void loadString(sqlite3_stmt* row, MemorySettingsStore& values) {
-  if (sqlite3_column_type(row, kValueColumn) != SQLITE_TEXT) return;
-  values.setString(columnText(row, kKeyColumn), columnText(row, kValueColumn));
-}
-
-// A row whose value does not fit its type reads as absent, like the fallback promises.
-void loadRow(sqlite3_stmt* row, MemorySettingsStore& values) {
-  switch (static_cast<StoredType>(sqlite3_column_int(row, kTypeColumn))) {
-    case StoredType::Int:
-      return loadInt(row, values);
-    case StoredType::Float:
-      return loadFloat(row, values);
-    case StoredType::String:
-      return loadString(row, values);
-  }
-}
-
-int loadValues(sqlite3* db, MemorySettingsStore& values) {
-  Statement select;
-  int result = prepare(db, kSelectSql, select);
-  if (result != SQLITE_OK) return result;
-  while ((result = sqlite3_step(select.get())) == SQLITE_ROW) loadRow(select.get(), values);
-  return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
 int checkIntegrity(sqlite3* db) {
@@ -244,37 +81,111 @@ int checkIntegrity(sqlite3* db) {
   return columnText(check.get(), 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
-int connect(const path& file, SqliteConnection& connection) {
+// Until the file has proved sound, closing must not checkpoint its log into it: a damaged file
+// and its log are kept exactly as they were found.
+void checkpointOnClose(sqlite3* db, bool checkpoint) {
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, checkpoint ? 0 : 1, nullptr);
+}
+
+int connect(const path& file, Access access, SqliteConnection& connection) {
   sqlite3* db = nullptr;
-  int result =
-      sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                : SQLITE_OPEN_READONLY;
+  int result = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
   connection.db.reset(db);
-  if (result == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) result = SQLITE_READONLY;
-  if (result == SQLITE_OK) result = sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  if (result == SQLITE_OK) result = sqlite3_exec(db, kSyncSql, nullptr, nullptr, nullptr);
+  if (result != SQLITE_OK) return result;
+  checkpointOnClose(db, false);
+  sqlite3_extended_result_codes(db, 1);
+  if (access == Access::ReadWrite && sqlite3_db_readonly(db, "main") == 1) return SQLITE_READONLY;
+  result = sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  if (result == SQLITE_OK && access == Access::ReadWrite) result = execute(db, kSyncSql);
   return result == SQLITE_OK ? checkIntegrity(db) : result;
+}
+
+enum class Identity { Ours, New, OursUnmarked, Newer, Foreign };
+
+// Whose file this is: ours by its mark, a new empty one, one of ours from before the mark, one
+// a newer version of the game wrote, or another program's.
+int identify(sqlite3* db, Identity& identity) {
+  sqlite3_int64 applicationId = 0;
+  sqlite3_int64 version = 0;
+  sqlite3_int64 objects = 0;
+  sqlite3_int64 ownTable = 0;
+  int result = queryInt(db, kApplicationIdSql, applicationId);
+  if (result == SQLITE_OK) result = queryInt(db, kUserVersionSql, version);
+  if (result == SQLITE_OK) result = queryInt(db, kSchemaObjectsSql, objects);
+  if (result == SQLITE_OK) result = queryInt(db, kOwnTableSql, ownTable);
+  if (result != SQLITE_OK) return result;
+  if (applicationId == kApplicationId) {
+    identity = version > kSchemaVersion ? Identity::Newer
+               : ownTable == 1          ? Identity::Ours
+                                        : Identity::Foreign;
+  } else if (applicationId != 0 || version != 0) {
+    identity = Identity::Foreign;
+  } else if (objects == 0) {
+    identity = Identity::New;
+  } else {
+    // Without the mark only the one table of the game's earlier files makes a file ours.
+    identity = objects == 1 && ownTable == 1 ? Identity::OursUnmarked : Identity::Foreign;
+  }
+  return SQLITE_OK;
+}
+
+// One transaction, so that a file is never left with the table and without the mark.
+int makeOurs(sqlite3* db, Identity identity) {
+  const std::string sql = fmt::format(
+      "BEGIN IMMEDIATE; {}{}PRAGMA application_id = {}; PRAGMA user_version = {}; COMMIT",
+      identity == Identity::New ? kCreateSql : "", identity == Identity::New ? "; " : "",
+      kApplicationId, kSchemaVersion);
+  const int result = execute(db, sql.c_str());
+  if (result != SQLITE_OK && sqlite3_get_autocommit(db) == 0) execute(db, "ROLLBACK");
+  return result;
 }
 
 int prepareStatements(SqliteConnection& connection) {
   sqlite3* db = connection.db.get();
-  int result = sqlite3_exec(db, kCreateSql, nullptr, nullptr, nullptr);
-  if (result == SQLITE_OK) result = prepare(db, kUpsertSql, connection.upsert);
+  int result = prepare(db, kUpsertSql, connection.upsert);
   if (result == SQLITE_OK) result = prepare(db, kEraseSql, connection.erase);
   return result;
 }
 
-Opened openFile(const path& file) {
+Opened failed(FileState state, std::string reason) {
+  Opened opened;
+  opened.state = state;
+  opened.reason = std::move(reason);
+  return opened;
+}
+
+// Reads the file and readies it for writing. Rows read before a failure are kept in the answer,
+// so that a damaged file can still give up what it holds.
+Opened openFile(const path& file, Access access) {
   Opened opened;
   opened.connection = std::make_unique<SqliteConnection>();
   SqliteConnection& connection = *opened.connection;
-  int result = connect(file, connection);
-  if (result == SQLITE_OK) result = prepareStatements(connection);
-  if (result == SQLITE_OK) result = loadValues(connection.db.get(), opened.values);
-  if (result == SQLITE_OK) {
-    result = sqlite3_exec(connection.db.get(), kJournalSql, nullptr, nullptr, nullptr);
+  int result = connect(file, access, connection);
+  sqlite3* db = connection.db.get();
+  Identity identity = Identity::Ours;
+  if (result == SQLITE_OK) result = identify(db, identity);
+  if (result != SQLITE_OK) return failed(stateAfter(result), std::string(describe(db, result)));
+  if (identity == Identity::Foreign) return failed(FileState::Foreign, "another program's");
+  if (identity == Identity::Newer) {
+    return failed(FileState::Unusable, "written by a newer version of the game");
   }
-  if (result == SQLITE_OK) return opened;
-  return failed(stateAfter(result), describe(connection.db.get(), result));
+  const bool writable = access == Access::ReadWrite;
+  if (writable && identity != Identity::Ours) result = makeOurs(db, identity);
+  if (writable && result == SQLITE_OK) result = prepareStatements(connection);
+  if (result == SQLITE_OK && identity != Identity::New) {
+    result = scanRows(db, ScanOrder::ByKey, opened.found);
+  }
+  if (writable && result == SQLITE_OK) result = execute(db, kJournalSql);
+  if (result == SQLITE_OK) {
+    checkpointOnClose(db, true);
+    opened.state = writable ? FileState::Usable : FileState::ReadOnly;
+    return opened;
+  }
+  Opened broken = failed(stateAfter(result), std::string(describe(db, result)));
+  broken.found = std::move(opened.found);
+  return broken;
 }
 
 // The first number that no earlier copy uses, so that none is ever replaced.
@@ -287,33 +198,107 @@ path freeDamagedName(const path& file) {
   }
 }
 
-// A journal left beside needs no moving: SQLite discards the journal of an empty database, and
-// the fresh file starts empty.
+path withSuffix(path file, std::string_view suffix) {
+  file += suffix;
+  return file;
+}
+
+// The log and its index go with the file: the log may hold the latest writes, and left behind
+// it would be thrown away by the fresh file that takes the name.
 std::optional<path> setAside(const path& file) {
   const path aside = freeDamagedName(file);
   std::error_code error;
   std::filesystem::rename(file, aside, error);
   if (error) return std::nullopt;
+  for (std::string_view companion : {"-wal", "-shm"}) {
+    const path from = withSuffix(file, companion);
+    if (std::filesystem::exists(from, error)) {
+      std::filesystem::rename(from, withSuffix(aside, companion), error);
+    }
+  }
   return aside;
 }
 
-Opened replaceDamaged(const path& file, const std::string& reason, Log& log) {
+// Reads what can still be read from a damaged copy: first in key order up to the first broken
+// page, then from the other end back to it.
+Opened salvage(const path& aside, Opened damaged) {
+  SqliteConnection connection;
+  sqlite3* raw = nullptr;
+  if (sqlite3_open_v2(aside.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    connection.db.reset(raw);
+    checkpointOnClose(raw, false);
+    damaged.complete = scanRows(raw, ScanOrder::ByKey, damaged.found) == SQLITE_OK;
+    if (!damaged.complete) scanRows(raw, ScanOrder::ByKeyDescending, damaged.found);
+  } else {
+    connection.db.reset(raw);
+    damaged.complete = false;
+  }
+  return damaged;
+}
+
+std::string lostRows(const Opened& salvaged) {
+  if (salvaged.complete) return std::to_string(salvaged.found.dropped);
+  return fmt::format("{} and whatever stood on its unreadable pages", salvaged.found.dropped);
+}
+
+// A damaged file is set aside whole, and every row that can still be read moves into the fresh
+// file. Another program's file is set aside untouched and nothing of it is taken.
+Opened replaceUnsound(const path& file, Opened unsound, Log& log) {
+  unsound.connection.reset();
+  const bool foreign = unsound.state == FileState::Foreign;
   const std::optional<path> aside = setAside(file);
   if (!aside) {
-    return failed(FileState::Unusable,
-                  fmt::format("damaged, could not be moved aside: {}", reason));
+    return failed(FileState::Unusable, fmt::format("{}, could not be moved aside", unsound.reason));
   }
+  Opened fresh = openFile(file, Access::ReadWrite);
+  if (foreign) {
+    log.write(fmt::format(
+        "settings: {} is another program's database, not this game's settings file; kept it "
+        "as {} and started again with default settings",
+        file.string(), aside->filename().string()));
+    return fresh;
+  }
+  Opened salvaged = salvage(*aside, std::move(unsound));
   log.write(fmt::format(
-      "settings: {} is damaged or not a settings file ({}); kept it as {} and started again "
-      "with default settings",
-      file.string(), reason, aside->filename().string()));
-  return openFile(file);
+      "settings: {} is damaged ({}); kept it with its log as {}, saved {} settings from it into "
+      "a fresh file and lost {}",
+      file.string(), salvaged.reason, aside->filename().string(), salvaged.found.values.size(),
+      lostRows(salvaged)));
+  fresh.found.values = std::move(salvaged.found.values);
+  fresh.salvaged = true;
+  return fresh;
+}
+
+std::vector<SettingWrite> writesOf(const FoundRows& found) {
+  std::vector<SettingWrite> writes;
+  for (const auto& [key, value] : found.values) writes.push_back({key, value});
+  return writes;
+}
+
+std::string quotedKeys(std::span<const SettingWrite> writes) {
+  std::string keys;
+  for (const SettingWrite& write : writes) {
+    keys += fmt::format("{}{:?}", keys.empty() ? "" : ", ", write.key);
+  }
+  return keys;
 }
 
 std::unique_ptr<SettingsStore> keepInMemory(Log& log, const path& file, std::string_view reason) {
   log.write(fmt::format("settings: cannot use {} ({}); settings are kept in memory for this run",
                         file.string(), reason));
   return std::make_unique<MemorySettingsStore>();
+}
+
+// A file that can be read but not written still knows the player's chips: play on with them,
+// and say once that nothing of this run will be kept.
+std::unique_ptr<SettingsStore> readOnly(Log& log, const path& file, const FoundRows& found) {
+  log.write(fmt::format(
+      "settings: {} cannot be written; playing on with the stored settings, but progress will "
+      "not be saved this run",
+      file.string()));
+  auto store = std::make_unique<MemorySettingsStore>();
+  store->writeAll(writesOf(found));
+  return store;
 }
 
 }  // namespace
@@ -330,17 +315,30 @@ std::unique_ptr<SettingsStore> SqliteSettingsStore::open(const path& dataDir, Lo
   std::error_code error;
   std::filesystem::create_directories(dataDir, error);
   if (error) return keepInMemory(log, file, error.message());
-  Opened opened = openFile(file);
-  if (opened.state == FileState::Damaged) opened = replaceDamaged(file, opened.reason, log);
+  Opened opened = openFile(file, Access::ReadWrite);
+  if (opened.state == FileState::Unusable && std::filesystem::exists(file, error)) {
+    Opened readable = openFile(file, Access::ReadOnly);
+    if (readable.state == FileState::ReadOnly) return readOnly(log, file, readable.found);
+  }
+  if (opened.state == FileState::Damaged || opened.state == FileState::Foreign) {
+    opened = replaceUnsound(file, std::move(opened), log);
+  }
   if (opened.state != FileState::Usable) return keepInMemory(log, file, opened.reason);
+  for (std::string& note : opened.found.notes) log.write(std::move(note));
+  const std::vector<SettingWrite> found = writesOf(opened.found);
   // The constructor is private so that a store exists only in a usable state.
-  return std::unique_ptr<SettingsStore>(
-      new SqliteSettingsStore(std::move(opened.connection), std::move(opened.values), log));
+  std::unique_ptr<SqliteSettingsStore> store(
+      new SqliteSettingsStore(std::move(opened.connection), log));
+  if (opened.salvaged) {
+    store->writeAll(found);
+  } else {
+    store->values_.writeAll(found);
+  }
+  return store;
 }
 
-SqliteSettingsStore::SqliteSettingsStore(std::unique_ptr<SqliteConnection> connection,
-                                         MemorySettingsStore values, Log& log)
-    : connection_(std::move(connection)), values_(std::move(values)), log_(log) {}
+SqliteSettingsStore::SqliteSettingsStore(std::unique_ptr<SqliteConnection> connection, Log& log)
+    : connection_(std::move(connection)), log_(log) {}
 
 SqliteSettingsStore::~SqliteSettingsStore() = default;
 
@@ -374,22 +372,78 @@ void SqliteSettingsStore::writeOne(const SettingWrite& write) {
   writeAll(std::span<const SettingWrite>(&write, 1));
 }
 
+// Values a failed write left unsaved ride along with every later write, so that they reach the
+// file as soon as it takes writes again.
 void SqliteSettingsStore::writeAll(std::span<const SettingWrite> writes) {
   values_.writeAll(writes);
-  reportFailure("save", quotedKeys(writes), writeRows(*connection_, writes));
+  std::vector<SettingWrite> batch(writes.begin(), writes.end());
+  for (const std::string& key : unsaved_) {
+    if (const SettingValue* value = values_.find(key)) batch.push_back({key, *value});
+  }
+  const int result = writeRows(batch);
+  if (result == SQLITE_OK) {
+    noteSaved();
+    return;
+  }
+  for (const SettingWrite& write : writes) unsaved_.insert(write.key);
+  noteUnsaved(quotedKeys(writes), result);
 }
 
 void SqliteSettingsStore::deleteKey(std::string_view key) {
   values_.deleteKey(key);
-  reportFailure("delete", fmt::format("{:?}", key), eraseRow(*connection_, key));
+  const auto pending = unsaved_.find(key);
+  if (pending != unsaved_.end()) unsaved_.erase(pending);
+  const int result = eraseRow(key);
+  if (result != SQLITE_OK) noteUnsaved(fmt::format("the removal of {:?}", key), result);
 }
 
-void SqliteSettingsStore::reportFailure(std::string_view action, std::string_view keys,
-                                        int result) {
-  if (result == SQLITE_OK) return;
+// One transaction for the whole batch; IMMEDIATE takes the write lock up front, so a busy file
+// fails the batch before any row of it is written rather than halfway.
+int SqliteSettingsStore::writeRows(std::span<const SettingWrite> writes) {
+  sqlite3* db = connection_->db.get();
+  int result = sqlite::execute(db, "BEGIN IMMEDIATE");
+  for (const SettingWrite& write : writes) {
+    if (result == SQLITE_OK) result = writeRow(write);
+  }
+  if (result == SQLITE_OK) result = sqlite::execute(db, "COMMIT");
+  if (result != SQLITE_OK && sqlite3_get_autocommit(db) == 0) sqlite::execute(db, "ROLLBACK");
+  return result;
+}
+
+int SqliteSettingsStore::writeRow(const SettingWrite& write) {
+  sqlite3_stmt* upsert = connection_->upsert.get();
+  const sqlite::StatementUse use(upsert);
+  int result = sqlite::bindText(upsert, kKeyIndex, write.key);
+  if (result == SQLITE_OK) {
+    result = sqlite3_bind_int(upsert, kTypeIndex, static_cast<int>(sqlite::typeOf(write.value)));
+  }
+  if (result == SQLITE_OK) result = sqlite::bindValue(upsert, kValueIndex, write.value);
+  return result == SQLITE_OK ? sqlite::finish(upsert) : result;
+}
+
+int SqliteSettingsStore::eraseRow(std::string_view key) {
+  sqlite3_stmt* erase = connection_->erase.get();
+  const sqlite::StatementUse use(erase);
+  const int result = sqlite::bindText(erase, kKeyIndex, key);
+  return result == SQLITE_OK ? sqlite::finish(erase) : result;
+}
+
+// A full disk fails every write of a slider's drag: one line when saving stops, one when it
+// works again.
+void SqliteSettingsStore::noteUnsaved(std::string_view what, int result) {
+  if (saving_ == Saving::Failing) return;
+  saving_ = Saving::Failing;
   log_.write(fmt::format(
-      "settings: could not {} {} in the settings file ({}); the change holds for this run only",
-      action, keys, sqlite3_errstr(result)));
+      "settings: could not save {} in the settings file ({}); changes hold for this run and are "
+      "saved as soon as the file takes them again",
+      what, sqlite3_errstr(result)));
+}
+
+void SqliteSettingsStore::noteSaved() {
+  unsaved_.clear();
+  if (saving_ == Saving::Works) return;
+  saving_ = Saving::Works;
+  log_.write("settings: saving works again; every change of this run is in the settings file");
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,18 +18,23 @@ struct SqliteConnection;
 // $XDG_DATA_HOME/farkle when XDG_DATA_HOME is set and not empty, else $HOME/.local/share/farkle.
 std::filesystem::path defaultDataDir();
 
-// The embedded default: one SQLite file in the data folder. Each write, or batch, is one
-// transaction with a synchronous journal, so a value is on disk when the call returns, even if
-// the process is killed right after. Values are read once at opening and then served from
-// memory, which also keeps a value whose write failed for the rest of the run.
+// The embedded default: one SQLite file in the data folder, marked as this game's. Each write,
+// or batch, is one transaction with a synchronous log, so a value is on disk when the call
+// returns, even if the process is killed right after. Values are read once at opening and then
+// served from memory, which also keeps a value whose write failed for the rest of the run.
 class SqliteSettingsStore final : public SettingsStore {
  public:
   static constexpr std::string_view kFileName = "settings.db";
 
-  // Always answers a usable store and never throws. A folder or file that cannot be used gives
-  // one log line and a store in memory for this run. A damaged file, or one that is not a
-  // settings file, gives one log line, is kept beside as settings.db.damaged-N (a number no
-  // earlier copy has), and a fresh file with default settings takes its place.
+  // Always answers a usable store and never throws. What cannot be opened as it should costs one
+  // log line:
+  // - a folder or file out of reach gives a store in memory for this run;
+  // - a file that can be read but not written gives its stored values, kept in memory;
+  // - a damaged file is kept beside as settings.db.damaged-N (a number no earlier copy has)
+  //   together with its -wal and -shm, and every row that can still be read moves into a fresh
+  //   file; another program's database is set aside the same way and nothing of it is taken.
+  // Values of the wrong type are read exactly where they can be, whole numbers beyond an int
+  // are clamped, and each value that was dropped or clamped costs a log line of its own.
   // The log must outlive the store: failed writes are reported there later.
   static std::unique_ptr<SettingsStore> open(const std::filesystem::path& dataDir, Log& log);
 
@@ -46,15 +52,23 @@ class SqliteSettingsStore final : public SettingsStore {
   void writeAll(std::span<const SettingWrite> writes) override;
 
  private:
-  SqliteSettingsStore(std::unique_ptr<SqliteConnection> connection, MemorySettingsStore values,
-                      Log& log);
+  enum class Saving { Works, Failing };
+
+  SqliteSettingsStore(std::unique_ptr<SqliteConnection> connection, Log& log);
 
   void writeOne(const SettingWrite& write);
-  // result is SQLite's answer to the write; anything but success costs one log line.
-  void reportFailure(std::string_view action, std::string_view keys, int result);
+  // SQLite's result codes.
+  int writeRows(std::span<const SettingWrite> writes);
+  int writeRow(const SettingWrite& write);
+  int eraseRow(std::string_view key);
+  void noteUnsaved(std::string_view what, int result);
+  void noteSaved();
 
   std::unique_ptr<SqliteConnection> connection_;
   MemorySettingsStore values_;
+  // Keys whose value in memory has not reached the file yet.
+  std::set<std::string, std::less<>> unsaved_;
+  Saving saving_ = Saving::Works;
   Log& log_;
 };
 

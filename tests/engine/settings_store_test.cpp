@@ -227,13 +227,17 @@ TYPED_TEST(SettingsStoreTest, FloatsComeBackBitForBit) {
   for (std::size_t i = 0; i < values.size(); ++i) {
     this->store_->setFloat("Float" + std::to_string(i), values[i]);
   }
-  this->store_->setFloat("NaN", Limits::quiet_NaN());
   this->reopen();
   for (std::size_t i = 0; i < values.size(); ++i) {
     SCOPED_TRACE(values[i]);
     EXPECT_EQ(bitsOf(this->store_->getFloat("Float" + std::to_string(i))), bitsOf(values[i]));
   }
-  EXPECT_TRUE(std::isnan(this->store_->getFloat("NaN")));
+}
+
+// A NaN volume would silence the music with NaN samples; it reads as never stored instead.
+TYPED_TEST(SettingsStoreTest, ANaNReadsAsTheFallback) {
+  this->store_->setFloat("NaN", std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(this->store_->getFloat("NaN", kFloatFallback), kFloatFallback);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -458,19 +462,23 @@ TEST_F(SqliteSettingsFileTest, ABatchThatFailsHalfwayLeavesTheFileAsItWas) {
   signal(SIGXFSZ, SIG_IGN);
   setrlimit(RLIMIT_FSIZE, &noRoom);
   store->setInt("Coins", 4);
+  store->setFloat("Volume", 0.5f);  // a drag of a slider fails many times, but says so once
+  store->setFloat("Volume", 0.25f);
   setrlimit(RLIMIT_FSIZE, &room);  // stderr may be a file too
-  store->setInt("Gems", 1);        // once there is room again, saving works again
+  store->setInt("Gems", 1);        // once there is room again, what was held is saved with it
   for (const std::string& line : log.lines()) std::cerr << line << '\n';
   const bool keptForTheRun = store->getInt("Coins") == 4;
-  std::exit(keptForTheRun && log.lines().size() == 1 ? EXIT_SUCCESS : EXIT_FAILURE);
+  const bool saidTwice = log.lines().size() == 2 && contains(log.lines()[1], "saving works again");
+  std::exit(keptForTheRun && saidTwice ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
-TEST_F(SqliteSettingsFileTest, FailedWriteIsLoggedAndTheSavedValueStaysIntact) {
+TEST_F(SqliteSettingsFileTest, FailedWritesAreLoggedOnceAndSavedWhenThereIsRoomAgain) {
   open()->setInt("Coins", 3);
   EXPECT_EXIT(saveOnAFullDisk(dir_.path()), testing::ExitedWithCode(EXIT_SUCCESS),
               "could not save \"Coins\"");
   const auto store = open();
-  EXPECT_EQ(store->getInt("Coins"), 3);
+  EXPECT_EQ(store->getInt("Coins"), 4);
+  EXPECT_EQ(store->getFloat("Volume"), 0.25f);
   EXPECT_EQ(store->getInt("Gems"), 1);
   EXPECT_TRUE(log_.lines().empty());
 }
