@@ -2,7 +2,7 @@
 # Sourced by ./play and ./test.
 
 FARKLE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libsqlite3-dev libfmt-dev zlib1g-dev
-  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core)
+  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libcli11-dev)
 FARKLE_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick)
 
 farkle_missing_packages() {

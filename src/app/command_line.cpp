@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <CLI/CLI.hpp>
 #include <charconv>
 #include <string_view>
 #include <system_error>
@@ -10,24 +11,59 @@ namespace {
 
 // Larger than any screen; a bigger number is a typing slip.
 constexpr int kLargestWindowSide = 16384;
-
-constexpr std::string_view kScriptCommand = "script";
-constexpr std::string_view kPlayCommand = "play";
-constexpr std::string_view kSimulateCommand = "simulate";
 // More matches than anyone waits for; a bigger number is a typing slip.
 constexpr int kMostSimulatedMatches = 1000000;
 
-// A whole number from 1 to `largest`, nothing else in the text.
-std::optional<int> parsePositive(std::string_view text, int largest) {
+constexpr const char* kDescription =
+    "A Farkle dice game: alone against a goal, two people on one device, or against the computer.";
+
+std::optional<int> parseSide(std::string_view text) {
   int value = 0;
   const char* end = text.data() + text.size();
   auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end || value <= 0 || value > largest) return std::nullopt;
+  if (error != std::errc() || stop != end || value <= 0 || value > kLargestWindowSide) {
+    return std::nullopt;
+  }
   return value;
 }
 
-std::optional<int> parseSide(std::string_view text) {
-  return parsePositive(text, kLargestWindowSide);
+std::optional<std::uint64_t> parseSeed(std::string_view text) {
+  std::uint64_t value = 0;
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+// CLI11 puts the option's name before what a check answers.
+CLI::Validator seedCheck() {
+  return {[](const std::string& text) {
+            return parseSeed(text) ? std::string()
+                                   : "bad value " + text + " (write a whole number)";
+          },
+          "", "SEED"};
+}
+
+CLI::Validator matchCountCheck() {
+  return {[](const std::string& text) {
+            int value = 0;
+            const char* end = text.data() + text.size();
+            auto [stop, error] = std::from_chars(text.data(), end, value);
+            bool sound =
+                error == std::errc() && stop == end && value > 0 && value <= kMostSimulatedMatches;
+            return sound ? std::string()
+                         : "bad number of matches " + text + " (write 1 to " +
+                               std::to_string(kMostSimulatedMatches) + ")";
+          },
+          "", "MATCHES"};
+}
+
+CLI::Validator powerCheck() {
+  return {[](const std::string& text) {
+            return text == "on" || text == "off" ? std::string()
+                                                 : "bad value " + text + " (write on or off)";
+          },
+          "", "POWER"};
 }
 
 std::optional<WindowSize> parseWindowSize(std::string_view text) {
@@ -39,166 +75,138 @@ std::optional<WindowSize> parseWindowSize(std::string_view text) {
   return WindowSize{*width, *height};
 }
 
-std::optional<std::uint64_t> parseSeed(std::string_view text) {
-  std::uint64_t value = 0;
-  const char* end = text.data() + text.size();
-  auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end) return std::nullopt;
-  return value;
-}
-
-const char* modeName(Mode mode) {
-  switch (mode) {
-    case Mode::Script:
-      return "script";
-    case Mode::Simulate:
-      return "simulate";
-    default:
-      return "play";
-  }
-}
-
+// The commands and their options. Every option is the main program's, so it may stand before or
+// after the command; which command an option serves is checked once the line is read.
 class Parser {
  public:
-  explicit Parser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+  Parser() : app_(kDescription, "farkle") {
+    app_.set_version_flag("--version", "");
+    app_.require_subcommand(0, 1);
+    addOptions();
+    addCommands();
+  }
 
-  ParsedCommandLine parse() {
-    for (next_ = 0; next_ < arguments_.size() && result_.error.empty();) {
-      const std::string& word = arguments_[next_++];
-      if (word == "--help" || word == "--version") {
-        result_.commandLine.mode = word == "--help" ? Mode::Help : Mode::Version;
-        return result_;
-      }
-      if (word.starts_with('-')) {
-        option(word);
-      } else {
-        positional(word);
-      }
+  ParsedCommandLine parse(const std::vector<std::string>& arguments) {
+    // CLI11 takes the words last to first.
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+      app_.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+      result_.commandLine.mode = Mode::Help;
+      result_.help = helpOfCommandGiven();
+      return result_;
+    } catch (const CLI::CallForVersion&) {
+      result_.commandLine.mode = Mode::Version;
+      return result_;
+    } catch (const CLI::ParseError& error) {
+      result_.error = error.what();
+      return result_;
     }
-    if (result_.error.empty()) checkMode();
+    readMode();
+    readWindowSize();
+    checkOptionsServeTheMode();
     return result_;
   }
 
  private:
+  void addOptions() {
+    CommandLine& line = result_.commandLine;
+    app_.add_option("--data-dir", line.dataDir,
+                    "keep the stored settings in DIR (play: the user's data folder; script: in "
+                    "memory for this run only)")
+        ->type_name("DIR");
+    app_.add_option("--size", size_, "play: the window's size in pixels")
+        ->type_name("WIDTHxHEIGHT");
+    app_.add_flag("--fullscreen", line.fullscreen, "play: fill the screen");
+    app_.add_option("--seed", line.seed, "simulate: the first match's seed (default 1)")
+        ->type_name("S")
+        ->check(seedCheck());
+    app_.add_option("--power", power_, "simulate: power dice on or off (default off)")
+        ->type_name("on|off")
+        ->check(powerCheck());
+  }
+
+  void addCommands() {
+    CommandLine& line = result_.commandLine;
+    play_ = app_.add_subcommand("play", "play the game in a window (the default)")
+                ->fallthrough()
+                ->footer("Also: --data-dir DIR, --size WIDTHxHEIGHT, --fullscreen (farkle --help)");
+    script_ = app_.add_subcommand("script",
+                                  "play FILE's scenario headless and report its "
+                                  "expectations")
+                  ->fallthrough()
+                  ->footer("Also: --data-dir DIR (farkle --help)");
+    script_->add_option("FILE", line.scriptFile, "the scenario script")->required();
+    simulate_ = app_.add_subcommand("simulate",
+                                    "play N matches against the computer headless, seeds S, "
+                                    "S+1, ..., and sum them up in one line")
+                    ->fallthrough()
+                    ->footer("Also: --seed S, --power on|off (farkle --help)");
+    simulate_->add_option("N", line.simulatedMatches, "how many matches")
+        ->required()
+        ->check(matchCountCheck());
+  }
+
+  std::string helpOfCommandGiven() const {
+    for (const CLI::App* command : {play_, script_, simulate_}) {
+      if (command->parsed()) return command->help();
+    }
+    return app_.help();
+  }
+
   void fail(std::string message) {
     if (result_.error.empty()) result_.error = std::move(message);
   }
 
-  std::optional<std::string> value(const std::string& option) {
-    if (next_ < arguments_.size()) return arguments_[next_++];
-    fail(option + " needs a value");
-    return std::nullopt;
-  }
-
-  void option(const std::string& word) {
+  void readMode() {
     CommandLine& line = result_.commandLine;
-    if (word == "--data-dir") {
-      if (auto dir = value(word)) line.dataDir = *dir;
-    } else if (word == "--size") {
-      std::optional<std::string> text = value(word);
-      if (!text) return;
-      line.windowSize = parseWindowSize(*text);
-      if (!line.windowSize) fail("bad value for --size: " + *text + " (write WIDTHxHEIGHT)");
-      playOnly_ = word;
-    } else if (word == "--fullscreen") {
-      line.fullscreen = true;
-      playOnly_ = word;
-    } else if (word == "--seed" || word == "--power") {
-      simulateOption(word);
-    } else {
-      fail("unknown option " + word);
+    if (script_->parsed()) line.mode = Mode::Script;
+    if (simulate_->parsed()) line.mode = Mode::Simulate;
+    line.powerDice = power_ == "on";
+  }
+
+  void readWindowSize() {
+    if (size_.empty()) return;
+    result_.commandLine.windowSize = parseWindowSize(size_);
+    if (!result_.commandLine.windowSize) {
+      fail("bad value for --size: " + size_ + " (write WIDTHxHEIGHT)");
     }
   }
 
-  void simulateOption(const std::string& word) {
-    std::optional<std::string> text = value(word);
-    if (!text) return;
-    CommandLine& line = result_.commandLine;
-    simulateOnly_ = word;
-    if (word == "--seed") {
-      std::optional<std::uint64_t> seed = parseSeed(*text);
-      if (seed) {
-        line.seed = *seed;
-      } else {
-        fail("bad value for --seed: " + *text + " (write a whole number)");
+  void checkOptionsServeTheMode() {
+    const Mode mode = result_.commandLine.mode;
+    const char* name = mode == Mode::Script     ? "script"
+                       : mode == Mode::Simulate ? "simulate"
+                                                : "play";
+    for (const char* option : {"--size", "--fullscreen"}) {
+      if (mode != Mode::Play && app_.count(option) > 0) {
+        fail(std::string(option) + " is for play only, not for " + name);
       }
-    } else if (*text == "on" || *text == "off") {
-      line.powerDice = *text == "on";
-    } else {
-      fail("bad value for --power: " + *text + " (write on or off)");
     }
-  }
-
-  void positional(const std::string& word) {
-    CommandLine& line = result_.commandLine;
-    if (!commandSeen_) {
-      commandSeen_ = true;
-      if (word == kScriptCommand) {
-        line.mode = Mode::Script;
-      } else if (word == kSimulateCommand) {
-        line.mode = Mode::Simulate;
-      } else if (word != kPlayCommand) {
-        fail("unknown command " + word);
+    for (const char* option : {"--seed", "--power"}) {
+      if (mode != Mode::Simulate && app_.count(option) > 0) {
+        fail(std::string(option) + " is for simulate only, not for " + name);
       }
-    } else if (line.mode == Mode::Script && line.scriptFile.empty()) {
-      line.scriptFile = word;
-    } else if (line.mode == Mode::Simulate && line.simulatedMatches == 0) {
-      std::optional<int> matches = parsePositive(word, kMostSimulatedMatches);
-      if (matches) {
-        line.simulatedMatches = *matches;
-      } else {
-        fail("bad number of matches for simulate: " + word);
-      }
-    } else {
-      fail("unexpected argument " + word);
     }
-  }
-
-  void checkMode() {
-    const CommandLine& line = result_.commandLine;
-    if (line.mode == Mode::Script && line.scriptFile.empty()) fail("script needs a FILE");
-    if (line.mode == Mode::Simulate && line.simulatedMatches == 0) {
-      fail("simulate needs a number of matches N");
-    }
-    if (line.mode != Mode::Play && !playOnly_.empty()) {
-      fail(playOnly_ + " is for play only, not for " + modeName(line.mode));
-    }
-    if (line.mode != Mode::Simulate && !simulateOnly_.empty()) {
-      fail(simulateOnly_ + " is for simulate only, not for " + modeName(line.mode));
-    }
-    if (line.mode == Mode::Simulate && !line.dataDir.empty()) {
-      // Simulated matches settle their wallets in memory, never in a stored one.
+    // Simulated matches settle their wallets in memory, never in a stored one.
+    if (mode == Mode::Simulate && app_.count("--data-dir") > 0) {
       fail("--data-dir is for play and script, not for simulate");
     }
   }
 
-  const std::vector<std::string>& arguments_;
-  std::size_t next_ = 0;
-  bool commandSeen_ = false;
-  std::string playOnly_;
-  std::string simulateOnly_;
+  CLI::App app_;
+  CLI::App* play_ = nullptr;
+  CLI::App* script_ = nullptr;
+  CLI::App* simulate_ = nullptr;
+  std::string size_;
+  std::string power_;
   ParsedCommandLine result_;
 };
 
 }  // namespace
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
-  return Parser(arguments).parse();
-}
-
-std::string usage() {
-  return "usage:\n"
-         "  farkle [play] [--data-dir DIR] [--size WIDTHxHEIGHT] [--fullscreen]\n"
-         "  farkle script FILE [--data-dir DIR]\n"
-         "  farkle simulate N [--seed S] [--power on|off]\n"
-         "  farkle --help | --version\n"
-         "\n"
-         "play     plays the game in a window (the default)\n"
-         "script   plays FILE's scenario headless and reports its expectations\n"
-         "simulate plays N matches against the computer headless, seeds S, S+1, ... (default 1),\n"
-         "         power dice off unless --power on, and sums them up in one line\n"
-         "--data-dir DIR   keeps the stored settings in DIR (play: the user's data folder;\n"
-         "                 script: in memory for this run only)\n";
+  return Parser().parse(arguments);
 }
 
 }  // namespace app

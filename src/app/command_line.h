@@ -30,11 +30,11 @@ struct CommandLine {
 struct ParsedCommandLine {
   CommandLine commandLine;
   std::string error;  // empty when the command line is sound
+  std::string help;   // for Mode::Help: the help of the command asked about
 };
 
 // `arguments` are the words after the program's name.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
-std::string usage();
 
 }  // namespace app

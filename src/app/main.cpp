@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
   const app::CommandLine& line = parsed.commandLine;
   switch (line.mode) {
     case app::Mode::Help:
-      std::cout << app::usage();
+      std::cout << parsed.help;
       return 0;
     case app::Mode::Version:
       std::cout << "farkle " << FARKLE_VERSION << '\n';

@@ -81,23 +81,23 @@ struct Bad {
 
 TEST(CommandLineTest, NamesWhatIsWrong) {
   const Bad cases[] = {
-      {{"--bogus"}, "unknown option --bogus"},
-      {{"-x"}, "unknown option -x"},
-      {{"simulate"}, "simulate needs a number of matches N"},
-      {{"simulate", "0"}, "bad number of matches for simulate: 0"},
-      {{"simulate", "ten"}, "bad number of matches for simulate: ten"},
-      {{"simulate", "5", "6"}, "unexpected argument 6"},
-      {{"simulate", "5", "--seed", "-1"}, "bad value for --seed: -1 (write a whole number)"},
-      {{"simulate", "5", "--power", "yes"}, "bad value for --power: yes (write on or off)"},
+      {{"--bogus"}, "The following argument was not expected: --bogus"},
+      {{"-x"}, "The following argument was not expected: -x"},
+      {{"simulate"}, "N is required"},
+      {{"simulate", "0"}, "N: bad number of matches 0 (write 1 to 1000000)"},
+      {{"simulate", "ten"}, "N: bad number of matches ten (write 1 to 1000000)"},
+      {{"simulate", "5", "6"}, "The following argument was not expected: 6"},
+      {{"simulate", "5", "--seed", "-1"}, "--seed: bad value -1 (write a whole number)"},
+      {{"simulate", "5", "--power", "yes"}, "--power: bad value yes (write on or off)"},
       {{"simulate", "5", "--data-dir", "d"}, "--data-dir is for play and script, not for simulate"},
       {{"simulate", "5", "--fullscreen"}, "--fullscreen is for play only, not for simulate"},
       {{"script", "a", "--seed", "2"}, "--seed is for simulate only, not for script"},
       {{"--power", "on"}, "--power is for simulate only, not for play"},
-      {{"script"}, "script needs a FILE"},
-      {{"script", "a", "b"}, "unexpected argument b"},
-      {{"play", "x"}, "unexpected argument x"},
-      {{"--data-dir"}, "--data-dir needs a value"},
-      {{"--size"}, "--size needs a value"},
+      {{"script"}, "FILE is required"},
+      {{"script", "a", "b"}, "The following argument was not expected: b"},
+      {{"play", "x"}, "The following argument was not expected: x"},
+      {{"--data-dir"}, "--data-dir: 1 required DIR missing"},
+      {{"--size"}, "--size: 1 required WIDTHxHEIGHT missing"},
       {{"--size", "800"}, "bad value for --size: 800 (write WIDTHxHEIGHT)"},
       {{"--size", "0x600"}, "bad value for --size: 0x600 (write WIDTHxHEIGHT)"},
       {{"--size", "800x-1"}, "bad value for --size: 800x-1 (write WIDTHxHEIGHT)"},
@@ -109,6 +109,25 @@ TEST(CommandLineTest, NamesWhatIsWrong) {
   for (const Bad& bad : cases) {
     EXPECT_EQ(parseCommandLine(bad.arguments).error, bad.error)
         << testing::PrintToString(bad.arguments);
+  }
+}
+
+// Each command's help names what it takes, the options it shares with the others included.
+TEST(CommandLineTest, HelpIsTheHelpOfTheCommandAskedAbout) {
+  const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> cases{
+      {{"--help"}, {"Usage: farkle", "script", "simulate", "--data-dir DIR"}},
+      {{"script", "--help"}, {"FILE", "--data-dir DIR"}},
+      {{"simulate", "-h"}, {"N", "--seed S", "--power on|off"}},
+      {{"--help", "play"}, {"--size WIDTHxHEIGHT", "--fullscreen"}},
+  };
+  for (const auto& [arguments, shown] : cases) {
+    ParsedCommandLine parsed = parseCommandLine(arguments);
+    EXPECT_EQ(parsed.commandLine.mode, Mode::Help) << testing::PrintToString(arguments);
+    for (const std::string& text : shown) {
+      EXPECT_NE(parsed.help.find(text), std::string::npos)
+          << testing::PrintToString(arguments) << " lacks " << text << ":\n"
+          << parsed.help;
+    }
   }
 }
 

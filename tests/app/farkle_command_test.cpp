@@ -89,7 +89,7 @@ TEST_F(FarkleCommandTest, AMissingScriptExitsTwo) {
 TEST_F(FarkleCommandTest, ABadCommandLineExitsTwoWithOneLine) {
   Finished finished = runFarkle("--bogus");
   EXPECT_EQ(finished.status, 2);
-  EXPECT_EQ(finished.output, "farkle: unknown option --bogus\n");
+  EXPECT_EQ(finished.output, "farkle: The following argument was not expected: --bogus\n");
 }
 
 TEST_F(FarkleCommandTest, VersionAndHelpExitZero) {
@@ -98,7 +98,7 @@ TEST_F(FarkleCommandTest, VersionAndHelpExitZero) {
   EXPECT_EQ(version.output.rfind("farkle ", 0), 0u) << version.output;
   Finished help = runFarkle("--help");
   EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.output.find("farkle script FILE"), std::string::npos);
+  EXPECT_NE(help.output.find("Usage: farkle"), std::string::npos) << help.output;
 }
 
 }  // namespace
