@@ -36,5 +36,4 @@ struct ParsedCommandLine {
 // `arguments` are the words after the program's name.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
-
 }  // namespace app
