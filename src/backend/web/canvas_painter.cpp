@@ -35,7 +35,7 @@ void CanvasPainter::endFrame() {
 
 void CanvasPainter::forgetUndrawn() {
   for (auto entry = uploaded_.begin(); entry != uploaded_.end();) {
-    if (frame_ - entry->second.lastDrawn < kForgetAfterFrames) {
+    if (!entry->second.picture.expired() && frame_ - entry->second.lastDrawn < kForgetAfterFrames) {
       ++entry;
       continue;
     }
@@ -44,29 +44,27 @@ void CanvasPainter::forgetUndrawn() {
   }
 }
 
-int CanvasPainter::idOf(const engine::PictureData& picture) {
-  auto found = uploaded_.find(&picture);
-  if (found != uploaded_.end() &&
-      (found->second.name != picture.name || found->second.width != picture.width ||
-       found->second.height != picture.height)) {
+int CanvasPainter::idOf(const engine::Picture& picture) {
+  auto found = uploaded_.find(picture.get());
+  if (found != uploaded_.end() && found->second.picture.lock() != picture) {
     farkle_canvas_forget_picture(found->second.id);
     uploaded_.erase(found);
     found = uploaded_.end();
   }
   if (found == uploaded_.end()) {
-    Uploaded entry{nextId_++, picture.name, picture.width, picture.height, frame_};
-    farkle_canvas_upload_picture(entry.id, picture.pixels.data(), picture.width, picture.height);
-    found = uploaded_.emplace(&picture, std::move(entry)).first;
+    int id = nextId_++;
+    farkle_canvas_upload_picture(id, picture->pixels.data(), picture->width, picture->height);
+    found = uploaded_.emplace(picture.get(), Uploaded{picture, id, frame_}).first;
   }
   found->second.lastDrawn = frame_;
   return found->second.id;
 }
 
-void CanvasPainter::drawPicture(const engine::PictureData* picture, engine::Color tint,
+void CanvasPainter::drawPicture(const engine::Picture& picture, engine::Color tint,
                                 const engine::ScreenRect& box, float degreesClockwise,
                                 engine::Mirror mirror) {
   bool drawable = picture != nullptr && picture->width > 0 && picture->height > 0;
-  int id = drawable ? idOf(*picture) : kNoPicture;
+  int id = drawable ? idOf(picture) : kNoPicture;
   farkle_canvas_draw_picture(id, tint.r, tint.g, tint.b, tint.a, box.x, box.y, box.width,
                              box.height, degreesClockwise, static_cast<unsigned>(mirror));
 }

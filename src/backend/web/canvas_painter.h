@@ -2,21 +2,21 @@
 
 #include <cstdint>
 #include <map>
-#include <string>
+#include <memory>
 
 #include "engine/render/painter.h"
 
 namespace web {
 
 // The painter of the page's canvas (Canvas 2D). Each picture is uploaded once and kept on the
-// browser's side under a number; a picture not drawn for a while is forgotten there, so that
-// pictures made and dropped while playing do not pile up.
+// browser's side under a number; a picture freed or not drawn for a while is forgotten there, so
+// that pictures made and dropped while playing do not pile up.
 class CanvasPainter final : public engine::Painter {
  public:
   void beginFrame(engine::Color background) override;
   void endFrame() override;
 
-  void drawPicture(const engine::PictureData* picture, engine::Color tint,
+  void drawPicture(const engine::Picture& picture, engine::Color tint,
                    const engine::ScreenRect& box, float degreesClockwise = 0.0f,
                    engine::Mirror mirror = engine::Mirror::None) override;
   void fillDisc(const engine::ScreenRect& box, engine::Color color) override;
@@ -31,14 +31,12 @@ class CanvasPainter final : public engine::Painter {
 
  private:
   struct Uploaded {
-    int id = 0;
     // A picture freed and another made at its address must not be shown as the old one.
-    std::string name;
-    int width = 0;
-    int height = 0;
+    std::weak_ptr<const engine::PictureData> picture;
+    int id = 0;
     std::uint64_t lastDrawn = 0;
   };
-  int idOf(const engine::PictureData& picture);
+  int idOf(const engine::Picture& picture);
   void forgetUndrawn();
 
   std::map<const engine::PictureData*, Uploaded> uploaded_;

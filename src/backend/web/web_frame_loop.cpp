@@ -23,7 +23,7 @@ constexpr int kWidthAndHeight = 2;
 }  // namespace
 
 WebFrameLoop::WebFrameLoop(engine::Runtime& runtime)
-    : runtime_(runtime), maxStep_(kMaxFrameSeconds) {
+    : runtime_(runtime), drawing_(painter_), maxStep_(kMaxFrameSeconds) {
   resized();
 }
 
@@ -89,8 +89,7 @@ void WebFrameLoop::frame(double now) {
 
 bool WebFrameLoop::drawIfNeeded() {
   if (!redraws_.needsDrawing(runtime_, nullptr)) return false;
-  painter_.beginFrame(engine::colors::black);
-  painter_.endFrame();
+  drawing_.draw(runtime_);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/web/canvas_painter.h"
+#include "engine/render/frame_drawing.h"
 #include "engine/render/redraw_tracker.h"
 
 namespace engine {
@@ -35,6 +36,7 @@ class WebFrameLoop {
 
   engine::Runtime& runtime_;
   CanvasPainter painter_;
+  engine::FrameDrawing drawing_;
   engine::RedrawTracker redraws_;
   double lastFrame_ = 0.0;
   // Real time that may pass into one frame: more only after a planned wait.
