@@ -4,8 +4,7 @@
 
 set(farkle_web_site ${CMAKE_BINARY_DIR}/site)
 
-farkle_layer(farkle_engine DIRS engine DEPS fmt::fmt
-  EXCLUDE ${CMAKE_SOURCE_DIR}/src/engine/sqlite_settings_store.cpp)
+farkle_layer(farkle_engine DIRS engine DEPS fmt::fmt EXCLUDE ${farkle_sqlite_store_source})
 farkle_layer(farkle_art DIRS art DEPS farkle_engine)
 farkle_layer(farkle_game
   DIRS game menus ads presentation
@@ -47,3 +46,26 @@ add_custom_target(farkle_web_page ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${farkle_web_fonts} ${farkle_web_site}/fonts
   DEPENDS ${farkle_web_page} ${farkle_web_fonts}
   COMMENT "Copying the page's files")
+
+# The icons are drawn by a native tool of the same source tree, built with the machine's own
+# compiler in a folder of its own.
+include(ExternalProject)
+set(farkle_native_tools ${CMAKE_BINARY_DIR}/native-tools)
+ExternalProject_Add(farkle_native_icons
+  SOURCE_DIR ${CMAKE_SOURCE_DIR}
+  BINARY_DIR ${farkle_native_tools}
+  CMAKE_GENERATOR ${CMAKE_GENERATOR}
+  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DFARKLE_SDL=OFF -DFARKLE_TESTS=OFF
+    -DFARKLE_BENCHMARKS=OFF
+  BUILD_COMMAND ${CMAKE_COMMAND} --build ${farkle_native_tools} --target farkle_web_icons
+  BUILD_ALWAYS ON
+  BUILD_BYPRODUCTS ${farkle_native_tools}/farkle_web_icons
+  INSTALL_COMMAND "")
+set(farkle_web_icons ${farkle_web_site}/icon-192.png ${farkle_web_site}/icon-512.png)
+add_custom_command(OUTPUT ${farkle_web_icons}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${farkle_web_site}
+  COMMAND ${farkle_native_tools}/farkle_web_icons ${farkle_web_site}
+  DEPENDS ${farkle_native_tools}/farkle_web_icons
+  COMMENT "Drawing the web app's icons")
+add_custom_target(farkle_web_icons ALL DEPENDS ${farkle_web_icons})
+add_dependencies(farkle_web_icons farkle_native_icons)
