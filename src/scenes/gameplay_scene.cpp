@@ -15,6 +15,7 @@
 #include "engine/animator.h"
 #include "engine/camera.h"
 #include "engine/collider.h"
+#include "engine/input/keyboard_play.h"
 #include "engine/runtime.h"
 #include "engine/scene_object.h"
 #include "engine/sound_source.h"
@@ -565,6 +566,14 @@ void buildScoreSheets(GameManager& match, UI_Controller& hud) {
   match.P2_AllRoundTotalScoreDisplayText = two.total;
 }
 
+// Space throws the cup, the digits tap the dice on the table from the left, Enter collects.
+void addKeyboardPlay(GameManager& match, FarkleDustBinController& cup, const Dice& dice) {
+  auto& keys = match.object().add<engine::KeyboardPlay>();
+  keys.playTarget = &cup.object();
+  keys.pieces.assign(dice.dice.begin(), dice.dice.end());
+  keys.confirmButton = match.CollectScoreBtn;
+}
+
 }  // namespace
 
 void buildGameplay(engine::Runtime& runtime) {
@@ -585,6 +594,7 @@ void buildGameplay(engine::Runtime& runtime) {
   buildTopStrip(match, canvas);
   buildBanners(match, canvas);
   buildButtons(match, canvas);
+  addKeyboardPlay(match, cup, dice);
   // The heads-up display comes last on the canvas, so its alert and dialogs draw over the rest.
   UI_Controller& hud = buildGameplayHud(runtime, canvas);
   buildScoreSheets(match, hud);

@@ -7,12 +7,12 @@
 #include "ads/attach_ad_service.h"
 #include "ads/sdk/ad_network_driver.h"
 #include "art/palette.h"
-#include "backend/sdl/keyboard_input.h"
-#include "backend/sdl/pointer_input.h"
+#include "backend/sdl/key_map.h"
 #include "backend/sdl/screenshot.h"
-#include "backend/sdl/text_editing.h"
-#include "backend/sdl_events.h"
+#include "backend/sdl/sdl_text_entry.h"
 #include "backend/sdl_pixels.h"
+#include "engine/input/keyboard_input.h"
+#include "engine/input/pointer_input.h"
 #include "engine/small_screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_input.h"
@@ -79,7 +79,7 @@ class SdlAdvertOverlay : public testing::Test {
   }
 
   void key(SDL_Scancode scancode, Uint8 repeat = 0) {
-    keyboard.keyDown(events::key(scancode, KMOD_NONE, repeat).key);
+    keyboard.keyDown({*keyOf(scancode), false, repeat != 0});
     frames(1);
   }
 
@@ -100,8 +100,9 @@ class SdlAdvertOverlay : public testing::Test {
   SmallScreen screen;
   AdServiceScript* service = nullptr;
   engine::UiFocus focus;
-  PointerInput pointer{screen.runtime, focus};
-  KeyboardInput keyboard{screen.runtime, focus};
+  SdlTextEntry entry;
+  engine::PointerInput pointer{screen.runtime, focus, entry};
+  engine::KeyboardInput keyboard{screen.runtime, focus, entry};
   int gameClicks = 0;
 };
 
@@ -160,10 +161,10 @@ TEST_F(SdlAdvertOverlay, UnderAFullScreenAdvertNoKeyReachesTheGameAndEscapeClose
   key(SDL_SCANCODE_TAB);
   EXPECT_EQ(gameClicks, 0);
   EXPECT_EQ(focus.keyboard.get(), screen.runtime.find("Game"));
-  startEditing(focus, name);
+  engine::startEditing(focus, entry, name);
   keyboard.text("x");
   EXPECT_EQ(typed.text(), "");
-  stopEditing(focus);
+  engine::stopEditing(focus, entry);
 
   key(SDL_SCANCODE_ESCAPE, 1);  // held from before: no press of its own
   EXPECT_EQ(shown(), FullScreenKind::Interstitial);

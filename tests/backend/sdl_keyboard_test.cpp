@@ -6,6 +6,7 @@
 #include "backend/sdl/desktop_input.h"
 #include "backend/sdl_events.h"
 #include "engine/collider.h"
+#include "engine/input/keyboard_play.h"
 #include "engine/small_screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -19,7 +20,8 @@ using engine::fixtures::SmallScreen;
 using events::clickAt;
 using events::press;
 
-// Stands for a component the keyboard finds by its class name: counts the releases it gets.
+// Stands for one of the match's components on an object the keys reach: counts the releases
+// it gets.
 class NamedReceiver : public engine::Component {
  public:
   explicit NamedReceiver(std::string_view name) : name_(name) {}
@@ -39,8 +41,10 @@ class BackKeyWatcher : public engine::Component {
   std::vector<bool> frames;
 };
 
+// The keys reach what the scene names in its keyboard play, as the match's scene does.
 struct Table : SmallScreen {
   DesktopInput input{runtime};
+  engine::KeyboardPlay& keys = runtime.createObject("Keys").add<engine::KeyboardPlay>();
 
   NamedReceiver& worldReceiver(std::string name, std::string_view type, float x) {
     engine::SceneObject& object = runtime.createObject(std::move(name));
@@ -77,6 +81,8 @@ TEST(SdlKeyboard, SpaceThrowsTheCupAndDigitsTapTheDiceFromTheLeft) {
     dice.push_back(&table.worldReceiver("Die" + std::to_string(i), "RollDiceController", xs[i]));
   }
   dice[1]->object().setActive(false);
+  table.keys.playTarget = &cup.object();
+  for (NamedReceiver* die : dice) table.keys.pieces.emplace_back(&die->object());
 
   press(table.input, SDL_SCANCODE_SPACE);
   EXPECT_EQ(cup.releases, 1);
@@ -97,6 +103,7 @@ TEST(SdlKeyboard, EnterPressesTheCollectButtonWhenItCanBePressed) {
   Table table;
   int collected = 0;
   table.countedButton("CollectPoint", {30, -80}, collected);
+  table.keys.confirmButton = table.runtime.find("CollectPoint");
   auto* collect = table.runtime.find("CollectPoint")->get<engine::Button>();
   collect->interactable = false;
   press(table.input, SDL_SCANCODE_RETURN);
@@ -119,6 +126,8 @@ TEST(SdlKeyboard, TabMovesBetweenPressableButtonsAndEnterOrSpacePressesThem) {
   table.runtime.find("Greyed")->get<engine::Button>()->interactable = false;
   table.runtime.find("Hidden")->setActive(false);
   NamedReceiver& cup = table.worldReceiver("Cup", "FarkleDustBinController", 0);
+  table.keys.playTarget = &cup.object();
+  table.keys.confirmButton = table.runtime.find("CollectPoint");
 
   press(table.input, SDL_SCANCODE_TAB);
   EXPECT_EQ(table.input.focus().keyboard.get(), table.runtime.find("First"));
@@ -237,6 +246,7 @@ struct Stake : Table {
 
   Stake() {
     countedButton("CollectPoint", {0, -60}, collected);
+    keys.confirmButton = runtime.find("CollectPoint");
     slider.onValueChanged.push_back([this](float value) { changes.push_back(value); });
   }
   void range(float low, float high, bool whole) {

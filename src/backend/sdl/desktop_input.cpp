@@ -1,6 +1,6 @@
 #include "backend/sdl/desktop_input.h"
 
-#include "backend/sdl/text_editing.h"
+#include "backend/sdl/key_map.h"
 #include "engine/runtime.h"
 
 namespace desktop {
@@ -10,9 +10,6 @@ namespace {
 bool fromMouse(Uint32 which) { return which != SDL_TOUCH_MOUSEID; }
 
 }  // namespace
-
-DesktopInput::DesktopInput(engine::Runtime& runtime)
-    : runtime_(runtime), pointer_(runtime, focus_), keyboard_(runtime, focus_) {}
 
 void DesktopInput::handle(const SDL_Event& event) {
   switch (event.type) {
@@ -27,13 +24,13 @@ void DesktopInput::handle(const SDL_Event& event) {
       handleFinger(event.tfinger);
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_LEAVE) pointer_.leave();
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE) input_.pointer().leave();
       break;
     case SDL_KEYDOWN:
-      keyboard_.keyDown(event.key);
+      handleKey(event.key);
       break;
     case SDL_TEXTINPUT:
-      keyboard_.text(event.text.text);
+      input_.keyboard().text(event.text.text);
       break;
     default:
       break;
@@ -42,16 +39,17 @@ void DesktopInput::handle(const SDL_Event& event) {
 
 void DesktopInput::handleMouse(const SDL_Event& event) {
   if (event.type == SDL_MOUSEMOTION) {
-    if (fromMouse(event.motion.which)) pointer_.move(fromWindow(event.motion.x, event.motion.y));
+    if (fromMouse(event.motion.which))
+      input_.pointer().move(fromWindow(event.motion.x, event.motion.y));
     return;
   }
   const SDL_MouseButtonEvent& button = event.button;
   if (!fromMouse(button.which) || button.button != SDL_BUTTON_LEFT) return;
   engine::ScreenPoint at = fromWindow(button.x, button.y);
   if (event.type == SDL_MOUSEBUTTONDOWN) {
-    pointer_.down(at);
+    input_.pointer().down(at);
   } else {
-    pointer_.up(at);
+    input_.pointer().up(at);
   }
 }
 
@@ -62,14 +60,20 @@ void DesktopInput::handleFinger(const SDL_TouchFingerEvent& finger) {
   engine::ScreenPoint at{finger.x * float(runtime_.screen().width),
                          finger.y * float(runtime_.screen().height)};
   if (finger.type == SDL_FINGERDOWN) {
-    pointer_.down(at);
+    input_.pointer().down(at);
   } else if (finger.type == SDL_FINGERMOTION) {
-    pointer_.move(at);
+    input_.pointer().move(at);
   } else {
-    pointer_.up(at);
-    pointer_.leave();
+    input_.pointer().up(at);
+    input_.pointer().leave();
     finger_.reset();
   }
+}
+
+void DesktopInput::handleKey(const SDL_KeyboardEvent& key) {
+  std::optional<engine::Key> meant = keyOf(key.keysym.scancode);
+  if (!meant) return;
+  input_.keyboard().keyDown({*meant, (key.keysym.mod & KMOD_SHIFT) != 0, key.repeat != 0});
 }
 
 void DesktopInput::setWindowSize(int width, int height) {
@@ -81,11 +85,6 @@ engine::ScreenPoint DesktopInput::fromWindow(int x, int y) const {
   if (windowWidth_ <= 0 || windowHeight_ <= 0) return {float(x), float(y)};
   return {float(x) * float(runtime_.screen().width) / float(windowWidth_),
           float(y) * float(runtime_.screen().height) / float(windowHeight_)};
-}
-
-void DesktopInput::afterFrame() {
-  keepEditingValid(focus_);
-  pointer_.refresh();
 }
 
 }  // namespace desktop

@@ -4,9 +4,9 @@
 
 #include <optional>
 
-#include "backend/sdl/keyboard_input.h"
-#include "backend/sdl/pointer_input.h"
+#include "backend/sdl/sdl_text_entry.h"
 #include "engine/input/ui_focus.h"
+#include "engine/input/ui_input.h"
 
 namespace engine {
 class Runtime;
@@ -14,31 +14,31 @@ class Runtime;
 
 namespace desktop {
 
-// The desktop's input: SDL's mouse, touch, keyboard and text events turned into the game's
-// pointer gestures and keys. Touches come as finger events; SDL's mouse copies of them are
-// ignored, and only the first finger down points.
+// The desktop's input: SDL's mouse, touch, keyboard and text events turned into the engine's
+// pointer gestures, keys and typed text. Touches come as finger events; SDL's mouse copies of
+// them are ignored, and only the first finger down points.
 class DesktopInput {
  public:
-  explicit DesktopInput(engine::Runtime& runtime);
+  explicit DesktopInput(engine::Runtime& runtime) : runtime_(runtime), input_(runtime, entry_) {}
 
   void handle(const SDL_Event& event);
   // Window coordinates are points; on a high-density display the drawing has more pixels.
   // Until the window's size is known a point is a pixel.
   void setWindowSize(int width, int height);
   // After each frame: what the input holds may have gone or moved.
-  void afterFrame();
+  void afterFrame() { input_.afterFrame(); }
 
-  const engine::UiFocus& focus() const { return focus_; }
+  const engine::UiFocus& focus() const { return input_.focus(); }
 
  private:
   void handleMouse(const SDL_Event& event);
   void handleFinger(const SDL_TouchFingerEvent& finger);
+  void handleKey(const SDL_KeyboardEvent& key);
   engine::ScreenPoint fromWindow(int x, int y) const;
 
   engine::Runtime& runtime_;
-  engine::UiFocus focus_;
-  PointerInput pointer_;
-  KeyboardInput keyboard_;
+  SdlTextEntry entry_;
+  engine::UiInput input_;
   int windowWidth_ = 0;
   int windowHeight_ = 0;
   std::optional<SDL_FingerID> finger_;

@@ -1,44 +1,45 @@
 #include "backend/sdl/key_map.h"
 
 #include <array>
+#include <utility>
 
 namespace desktop {
 
 namespace {
 
-using enum KeyAction;
+using engine::Key;
 
-constexpr std::array kKeyMap{
-    KeyBinding{SDL_SCANCODE_ESCAPE, Back, StopTyping},
-    KeyBinding{SDL_SCANCODE_AC_BACK, Back, StopTyping},
-    KeyBinding{SDL_SCANCODE_SPACE, Throw, None},
-    KeyBinding{SDL_SCANCODE_RETURN, Bank, StopTyping},
-    KeyBinding{SDL_SCANCODE_KP_ENTER, Bank, StopTyping},
-    KeyBinding{SDL_SCANCODE_TAB, NextWidget, NextWidget},
-    KeyBinding{SDL_SCANCODE_LEFT, Lower, None},
-    KeyBinding{SDL_SCANCODE_DOWN, Lower, None},
-    KeyBinding{SDL_SCANCODE_RIGHT, Raise, None},
-    KeyBinding{SDL_SCANCODE_UP, Raise, None},
-    KeyBinding{SDL_SCANCODE_BACKSPACE, None, Erase},
-    KeyBinding{SDL_SCANCODE_1, TapDie, None, 0},
-    KeyBinding{SDL_SCANCODE_2, TapDie, None, 1},
-    KeyBinding{SDL_SCANCODE_3, TapDie, None, 2},
-    KeyBinding{SDL_SCANCODE_4, TapDie, None, 3},
-    KeyBinding{SDL_SCANCODE_5, TapDie, None, 4},
-    KeyBinding{SDL_SCANCODE_6, TapDie, None, 5},
-    KeyBinding{SDL_SCANCODE_KP_1, TapDie, None, 0},
-    KeyBinding{SDL_SCANCODE_KP_2, TapDie, None, 1},
-    KeyBinding{SDL_SCANCODE_KP_3, TapDie, None, 2},
-    KeyBinding{SDL_SCANCODE_KP_4, TapDie, None, 3},
-    KeyBinding{SDL_SCANCODE_KP_5, TapDie, None, 4},
-    KeyBinding{SDL_SCANCODE_KP_6, TapDie, None, 5},
-};
+constexpr std::array<std::pair<SDL_Scancode, Key>, 23> kKeyMap{{
+    {SDL_SCANCODE_ESCAPE, Key::Escape},
+    {SDL_SCANCODE_AC_BACK, Key::Back},
+    {SDL_SCANCODE_SPACE, Key::Space},
+    {SDL_SCANCODE_RETURN, Key::Enter},
+    {SDL_SCANCODE_KP_ENTER, Key::Enter},
+    {SDL_SCANCODE_TAB, Key::Tab},
+    {SDL_SCANCODE_LEFT, Key::Left},
+    {SDL_SCANCODE_DOWN, Key::Down},
+    {SDL_SCANCODE_RIGHT, Key::Right},
+    {SDL_SCANCODE_UP, Key::Up},
+    {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_1, Key::Digit1},
+    {SDL_SCANCODE_2, Key::Digit2},
+    {SDL_SCANCODE_3, Key::Digit3},
+    {SDL_SCANCODE_4, Key::Digit4},
+    {SDL_SCANCODE_5, Key::Digit5},
+    {SDL_SCANCODE_6, Key::Digit6},
+    {SDL_SCANCODE_KP_1, Key::Digit1},
+    {SDL_SCANCODE_KP_2, Key::Digit2},
+    {SDL_SCANCODE_KP_3, Key::Digit3},
+    {SDL_SCANCODE_KP_4, Key::Digit4},
+    {SDL_SCANCODE_KP_5, Key::Digit5},
+    {SDL_SCANCODE_KP_6, Key::Digit6},
+}};
 
 }  // namespace
 
-std::optional<KeyBinding> keyBinding(SDL_Scancode key) {
-  for (const KeyBinding& binding : kKeyMap) {
-    if (binding.key == key) return binding;
+std::optional<engine::Key> keyOf(SDL_Scancode key) {
+  for (const auto& [scancode, meant] : kKeyMap) {
+    if (scancode == key) return meant;
   }
   return std::nullopt;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/input/ui_focus.h"
+#include "engine/input/text_editing.h"
 
-namespace desktop {
+namespace engine {
 
 // What a click, or Enter on the widget Tab moved to, does: a button is pressed and a text input
 // takes the typing; a slider moves by other means.
-void pressWidget(engine::UiFocus& focus, engine::SceneObject& widget);
+void pressWidget(UiFocus& focus, TextEntry& entry, SceneObject& widget);
 
-}  // namespace desktop
+}  // namespace engine

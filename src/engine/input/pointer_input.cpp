@@ -1,24 +1,24 @@
-#include "backend/sdl/pointer_input.h"
+#include "engine/input/pointer_input.h"
 
 #include <algorithm>
 #include <functional>
 #include <vector>
 
-#include "backend/sdl/text_editing.h"
-#include "backend/sdl/widget_press.h"
 #include "engine/input/overlay_press.h"
 #include "engine/input/pointer.h"
+#include "engine/input/text_editing.h"
+#include "engine/input/widget_press.h"
 #include "engine/render/overlay_layout.h"
 #include "engine/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 
-namespace desktop {
+namespace engine {
 
 namespace {
 
-engine::SceneObject* buttonOf(engine::SceneObject* widget) {
-  return widget != nullptr && widget->get<engine::Button>() != nullptr ? widget : nullptr;
+SceneObject* buttonOf(SceneObject* widget) {
+  return widget != nullptr && widget->get<Button>() != nullptr ? widget : nullptr;
 }
 
 // A handler may change the handlers; this moment runs the ones it started with.
@@ -29,17 +29,17 @@ void run(const std::vector<std::function<void()>>& handlers) {
   }
 }
 
-// The adverts cover the game like a panel without widgets.
-engine::UiTarget targetAt(const engine::Runtime& runtime, engine::ScreenPoint at) {
-  if (engine::overlayPartAt(engine::overlayLayout(runtime), at) != engine::OverlayPart::None) {
+// The screen overlay covers the game like a panel without widgets.
+UiTarget targetAt(const Runtime& runtime, ScreenPoint at) {
+  if (overlayPartAt(overlayLayout(runtime), at) != OverlayPart::None) {
     return {true, nullptr};
   }
-  return engine::uiTargetAt(runtime, at);
+  return uiTargetAt(runtime, at);
 }
 
 }  // namespace
 
-void PointerInput::move(engine::ScreenPoint at) {
+void PointerInput::move(ScreenPoint at) {
   at_ = at;
   hover(buttonOf(targetAt(runtime_, at).widget));
   if (gesture_ == Gesture::OnWidget) drag(at);
@@ -47,14 +47,14 @@ void PointerInput::move(engine::ScreenPoint at) {
 }
 
 // A press begins a new gesture, whatever became of the last one's release.
-void PointerInput::down(engine::ScreenPoint at) {
+void PointerInput::down(ScreenPoint at) {
   gesture_ = Gesture::None;
   held_.reset();
   move(at);
-  if (engine::pressOverlay(runtime_, at)) return;
+  if (pressOverlay(runtime_, at)) return;
   focus_.keyboard.reset();
-  engine::UiTarget target = targetAt(runtime_, at);
-  if (focus_.editing.get() != target.widget) stopEditing(focus_);
+  UiTarget target = targetAt(runtime_, at);
+  if (focus_.editing.get() != target.widget) stopEditing(focus_, entry_);
   held_ = target.widget;
   if (target.widget != nullptr) {
     gesture_ = Gesture::OnWidget;
@@ -65,16 +65,15 @@ void PointerInput::down(engine::ScreenPoint at) {
   showPressed();
 }
 
-void PointerInput::up(engine::ScreenPoint at) {
+void PointerInput::up(ScreenPoint at) {
   move(at);
-  engine::UiTarget target = targetAt(runtime_, at);
-  engine::SceneObject* held = held_.get();
+  UiTarget target = targetAt(runtime_, at);
+  SceneObject* held = held_.get();
   if (gesture_ == Gesture::OnWidget && held != nullptr && held == target.widget) {
-    pressWidget(focus_, *held);
+    pressWidget(focus_, entry_, *held);
   }
   if (gesture_ == Gesture::OnWorld && !target.overUi) {
-    if (engine::SceneObject* object = engine::colliderAt(runtime_, at))
-      runtime_.pointerRelease(*object);
+    if (SceneObject* object = colliderAt(runtime_, at)) runtime_.pointerRelease(*object);
   }
   gesture_ = Gesture::None;
   held_.reset();
@@ -93,32 +92,32 @@ void PointerInput::refresh() {
   showPressed();
 }
 
-void PointerInput::hover(engine::SceneObject* button) {
-  engine::SceneObject* before = focus_.hovered.get();
+void PointerInput::hover(SceneObject* button) {
+  SceneObject* before = focus_.hovered.get();
   if (before == button) return;
   focus_.hovered = button;
   if (before != nullptr) {
-    const auto* left = before->get<engine::Button>();
+    const auto* left = before->get<Button>();
     if (left != nullptr && left->isActiveAndEnabled()) run(left->onPointerExit);
   }
-  if (button != nullptr) run(button->get<engine::Button>()->onPointerEnter);
+  if (button != nullptr) run(button->get<Button>()->onPointerEnter);
 }
 
 // A slider runs from its left edge to its right edge.
-void PointerInput::drag(engine::ScreenPoint at) {
-  engine::SceneObject* held = held_.get();
-  auto* slider = held != nullptr ? held->get<engine::Slider>() : nullptr;
+void PointerInput::drag(ScreenPoint at) {
+  SceneObject* held = held_.get();
+  auto* slider = held != nullptr ? held->get<Slider>() : nullptr;
   if (slider == nullptr || !slider->isActiveAndEnabled()) return;
-  engine::ScreenRect rect = engine::widgetRect(runtime_, *held);
+  ScreenRect rect = widgetRect(runtime_, *held);
   if (rect.width <= 0) return;
   float share = std::clamp((at.x - rect.x) / rect.width, 0.0f, 1.0f);
   slider->setValue(slider->minValue + share * (slider->maxValue - slider->minValue));
 }
 
 void PointerInput::showPressed() {
-  engine::SceneObject* held = held_.get();
+  SceneObject* held = held_.get();
   bool pressing = gesture_ == Gesture::OnWidget && held != nullptr && focus_.hovered.get() == held;
   focus_.pressed = pressing ? held : nullptr;
 }
 
-}  // namespace desktop
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/liveness.h"
+#include "engine/scene_object.h"
+
+namespace engine {
+
+class Runtime;
+
+// The objects of a scene that the keyboard plays, as the scene's builder names them: Space
+// releases on the play target, a digit on that piece among those on the table (active), counted
+// from the left of the screen, and Enter presses the confirm button. Each does nothing where a
+// finger could not act: an object that is inactive, a collider that is off, a button that
+// cannot be pressed.
+class KeyboardPlay : public Component {
+ public:
+  std::string_view typeName() const override { return "KeyboardPlay"; }
+
+  WeakRef<SceneObject> playTarget;
+  std::vector<WeakRef<SceneObject>> pieces;
+  WeakRef<SceneObject> confirmButton;
+};
+
+// The keys' play in the runtime's scene; nothing where no scene says what the keys reach.
+void playFromKeyboard(Runtime& runtime);
+void tapPieceFromKeyboard(Runtime& runtime, std::size_t place);
+void confirmFromKeyboard(Runtime& runtime);
+
+}  // namespace engine
