@@ -72,15 +72,16 @@ RowValue intFromReal(double held, std::string_view heldText) {
   return {static_cast<int>(held), {}, {}};
 }
 
+// The storage class is asked first: asking for the text would convert a blob in place.
 RowValue readInt(sqlite3_stmt* row) {
-  const std::string_view text = columnText(row, kValueColumn);
   switch (sqlite3_column_type(row, kValueColumn)) {
     case SQLITE_INTEGER:
-      return clampedInt(sqlite3_column_int64(row, kValueColumn), std::string(text));
+      return clampedInt(sqlite3_column_int64(row, kValueColumn),
+                        std::string(columnText(row, kValueColumn)));
     case SQLITE_FLOAT:
-      return intFromReal(sqlite3_column_double(row, kValueColumn), text);
+      return intFromReal(sqlite3_column_double(row, kValueColumn), columnText(row, kValueColumn));
     case SQLITE_TEXT:
-      return intFromText(text);
+      return intFromText(columnText(row, kValueColumn));
     default:
       return dropped(describeStored(row));
   }
@@ -117,13 +118,14 @@ void keep(sqlite3_stmt* row, FoundRows& found) {
   found.keys.insert(key);
   RowValue read = readValue(row);
   if (!read.value) {
-    ++found.dropped;
+    found.droppedKeys.push_back(key);
     found.notes.push_back(fmt::format(
         "settings: dropped {:?} from the settings file: it held {}; it reads as not stored", key,
         read.dropReason));
     return;
   }
   if (!read.clampedFrom.empty()) {
+    found.clampedKeys.push_back(key);
     found.notes.push_back(fmt::format(
         "settings: {:?} in the settings file held {}, beyond the whole numbers the game keeps; "
         "it reads as {}",

@@ -27,7 +27,8 @@ struct FoundRows {
   std::map<std::string, SettingValue, std::less<>> values;
   std::set<std::string, std::less<>> keys;  // of every row met, dropped ones included
   std::vector<std::string> notes;
-  int dropped = 0;
+  std::vector<std::string> droppedKeys;
+  std::vector<std::string> clampedKeys;
 };
 
 enum class ScanOrder { ByKey, ByKeyDescending };

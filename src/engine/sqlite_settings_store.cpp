@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <optional>
 #include <system_error>
@@ -52,7 +53,9 @@ constexpr int kTypeIndex = 2;
 constexpr int kValueIndex = 3;
 
 enum class FileState { Usable, ReadOnly, Damaged, Foreign, Unusable };
-enum class Access { ReadWrite, ReadOnly };
+// Immutable reads a file in a folder where not even SQLite's index of the log can be made; it
+// ignores a log, so it comes last.
+enum class Access { ReadWrite, ReadOnly, Immutable };
 
 // What a look at the file found. A damaged file keeps whatever rows could be read from it.
 struct Opened {
@@ -62,6 +65,7 @@ struct Opened {
   FoundRows found;
   bool complete = true;   // every row of the table was reached
   bool salvaged = false;  // the rows came from a damaged copy and still need storing
+  bool locked = false;    // another program holds the file
 };
 
 // A damaged file must be told apart from one that is only out of reach (locked, read-only,
@@ -87,11 +91,34 @@ void checkpointOnClose(sqlite3* db, bool checkpoint) {
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, checkpoint ? 0 : 1, nullptr);
 }
 
+// Every byte but the plain ones is escaped, so that no character of a folder's name can pass
+// for a part of the address.
+std::string immutableUri(const path& file) {
+  std::string uri = "file:";
+  for (const char c : file.string()) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool plain = std::isalnum(byte) != 0 || c == '/' || c == '-' || c == '.' || c == '_';
+    uri += plain ? std::string(1, c) : fmt::format("%{:02X}", byte);
+  }
+  return uri + "?immutable=1";
+}
+
+int openHandle(const path& file, Access access, sqlite3** db) {
+  switch (access) {
+    case Access::ReadWrite:
+      return sqlite3_open_v2(file.c_str(), db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    case Access::ReadOnly:
+      return sqlite3_open_v2(file.c_str(), db, SQLITE_OPEN_READONLY, nullptr);
+    case Access::Immutable:
+      return sqlite3_open_v2(immutableUri(file).c_str(), db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                             nullptr);
+  }
+  return SQLITE_MISUSE;
+}
+
 int connect(const path& file, Access access, SqliteConnection& connection) {
   sqlite3* db = nullptr;
-  const int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
-                                                : SQLITE_OPEN_READONLY;
-  int result = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+  int result = openHandle(file, access, &db);
   connection.db.reset(db);
   if (result != SQLITE_OK) return result;
   checkpointOnClose(db, false);
@@ -156,6 +183,13 @@ Opened failed(FileState state, std::string reason) {
   return opened;
 }
 
+Opened failed(sqlite3* db, int result) {
+  Opened opened = failed(stateAfter(result), std::string(describe(db, result)));
+  const int primary = primaryCode(result);
+  opened.locked = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+  return opened;
+}
+
 // Reads the file and readies it for writing. Rows read before a failure are kept in the answer,
 // so that a damaged file can still give up what it holds.
 Opened openFile(const path& file, Access access) {
@@ -166,7 +200,7 @@ Opened openFile(const path& file, Access access) {
   sqlite3* db = connection.db.get();
   Identity identity = Identity::Ours;
   if (result == SQLITE_OK) result = identify(db, identity);
-  if (result != SQLITE_OK) return failed(stateAfter(result), std::string(describe(db, result)));
+  if (result != SQLITE_OK) return failed(db, result);
   if (identity == Identity::Foreign) return failed(FileState::Foreign, "another program's");
   if (identity == Identity::Newer) {
     return failed(FileState::Unusable, "written by a newer version of the game");
@@ -183,7 +217,7 @@ Opened openFile(const path& file, Access access) {
     opened.state = writable ? FileState::Usable : FileState::ReadOnly;
     return opened;
   }
-  Opened broken = failed(stateAfter(result), std::string(describe(db, result)));
+  Opened broken = failed(db, result);
   broken.found = std::move(opened.found);
   return broken;
 }
@@ -203,17 +237,24 @@ path withSuffix(path file, std::string_view suffix) {
   return file;
 }
 
+struct SetAside {
+  path copy;
+  bool withLog = false;  // a log that held anything went along
+};
+
 // The log and its index go with the file: the log may hold the latest writes, and left behind
 // it would be thrown away by the fresh file that takes the name.
-std::optional<path> setAside(const path& file) {
-  const path aside = freeDamagedName(file);
+std::optional<SetAside> setAside(const path& file) {
+  SetAside aside{freeDamagedName(file)};
   std::error_code error;
-  std::filesystem::rename(file, aside, error);
+  std::filesystem::rename(file, aside.copy, error);
   if (error) return std::nullopt;
+  const path log = withSuffix(file, "-wal");
+  aside.withLog = std::filesystem::file_size(log, error) > 0 && !error;
   for (std::string_view companion : {"-wal", "-shm"}) {
     const path from = withSuffix(file, companion);
     if (std::filesystem::exists(from, error)) {
-      std::filesystem::rename(from, withSuffix(aside, companion), error);
+      std::filesystem::rename(from, withSuffix(aside.copy, companion), error);
     }
   }
   return aside;
@@ -237,8 +278,10 @@ Opened salvage(const path& aside, Opened damaged) {
 }
 
 std::string lostRows(const Opened& salvaged) {
-  if (salvaged.complete) return std::to_string(salvaged.found.dropped);
-  return fmt::format("{} and whatever stood on its unreadable pages", salvaged.found.dropped);
+  const std::size_t dropped = salvaged.found.droppedKeys.size();
+  if (salvaged.complete) return std::to_string(dropped);
+  constexpr std::string_view kUnreadable = "whatever stood on its unreadable pages";
+  return dropped == 0 ? std::string(kUnreadable) : fmt::format("{} and {}", dropped, kUnreadable);
 }
 
 // A damaged file is set aside whole, and every row that can still be read moves into the fresh
@@ -246,7 +289,7 @@ std::string lostRows(const Opened& salvaged) {
 Opened replaceUnsound(const path& file, Opened unsound, Log& log) {
   unsound.connection.reset();
   const bool foreign = unsound.state == FileState::Foreign;
-  const std::optional<path> aside = setAside(file);
+  const std::optional<SetAside> aside = setAside(file);
   if (!aside) {
     return failed(FileState::Unusable, fmt::format("{}, could not be moved aside", unsound.reason));
   }
@@ -255,15 +298,15 @@ Opened replaceUnsound(const path& file, Opened unsound, Log& log) {
     log.write(fmt::format(
         "settings: {} is another program's database, not this game's settings file; kept it "
         "as {} and started again with default settings",
-        file.string(), aside->filename().string()));
+        file.string(), aside->copy.filename().string()));
     return fresh;
   }
-  Opened salvaged = salvage(*aside, std::move(unsound));
+  Opened salvaged = salvage(aside->copy, std::move(unsound));
   log.write(fmt::format(
-      "settings: {} is damaged ({}); kept it with its log as {}, saved {} settings from it into "
-      "a fresh file and lost {}",
-      file.string(), salvaged.reason, aside->filename().string(), salvaged.found.values.size(),
-      lostRows(salvaged)));
+      "settings: {} is damaged ({}); kept it{} as {}, saved {} settings from it into a fresh "
+      "file and lost {}",
+      file.string(), salvaged.reason, aside->withLog ? " with its log" : "",
+      aside->copy.filename().string(), salvaged.found.values.size(), lostRows(salvaged)));
   fresh.found.values = std::move(salvaged.found.values);
   fresh.salvaged = true;
   return fresh;
@@ -316,9 +359,13 @@ std::unique_ptr<SettingsStore> SqliteSettingsStore::open(const path& dataDir, Lo
   std::filesystem::create_directories(dataDir, error);
   if (error) return keepInMemory(log, file, error.message());
   Opened opened = openFile(file, Access::ReadWrite);
-  if (opened.state == FileState::Unusable && std::filesystem::exists(file, error)) {
-    Opened readable = openFile(file, Access::ReadOnly);
-    if (readable.state == FileState::ReadOnly) return readOnly(log, file, readable.found);
+  // A locked file is another copy's at work: reading it past the lock could read half a write.
+  if (opened.state == FileState::Unusable && !opened.locked &&
+      std::filesystem::exists(file, error)) {
+    for (Access access : {Access::ReadOnly, Access::Immutable}) {
+      Opened readable = openFile(file, access);
+      if (readable.state == FileState::ReadOnly) return readOnly(log, file, readable.found);
+    }
   }
   if (opened.state == FileState::Damaged || opened.state == FileState::Foreign) {
     opened = replaceUnsound(file, std::move(opened), log);
@@ -333,8 +380,17 @@ std::unique_ptr<SettingsStore> SqliteSettingsStore::open(const path& dataDir, Lo
     store->writeAll(found);
   } else {
     store->values_.writeAll(found);
+    store->putRight(opened.found);
   }
   return store;
+}
+
+// What had to be dropped or clamped is put right in the file, so that it is reported once.
+void SqliteSettingsStore::putRight(const sqlite::FoundRows& found) {
+  std::vector<SettingWrite> clamped;
+  for (const std::string& key : found.clampedKeys) clamped.push_back({key, found.values.at(key)});
+  if (!clamped.empty()) writeAll(clamped);
+  for (const std::string& key : found.droppedKeys) deleteKey(key);
 }
 
 SqliteSettingsStore::SqliteSettingsStore(std::unique_ptr<SqliteConnection> connection, Log& log)

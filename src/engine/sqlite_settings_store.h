@@ -14,6 +14,9 @@ namespace engine {
 
 class Log;
 struct SqliteConnection;
+namespace sqlite {
+struct FoundRows;
+}
 
 // $XDG_DATA_HOME/farkle when XDG_DATA_HOME is set and not empty, else $HOME/.local/share/farkle.
 std::filesystem::path defaultDataDir();
@@ -56,6 +59,7 @@ class SqliteSettingsStore final : public SettingsStore {
 
   SqliteSettingsStore(std::unique_ptr<SqliteConnection> connection, Log& log);
 
+  void putRight(const sqlite::FoundRows& found);
   void writeOne(const SettingWrite& write);
   // SQLite's result codes.
   int writeRows(std::span<const SettingWrite> writes);

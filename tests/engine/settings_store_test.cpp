@@ -25,6 +25,7 @@
 
 #include "engine/log.h"
 #include "engine/memory_settings_store.h"
+#include "engine/settings_files.h"
 #include "engine/sqlite_settings_store.h"
 
 extern char** environ;
@@ -36,39 +37,10 @@ using engine::Log;
 using engine::MemorySettingsStore;
 using engine::SettingsStore;
 using engine::SqliteSettingsStore;
-
-// A fresh folder under the system's temporary folder, removed with all it holds.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "farkle-settings-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code error;
-    fs::remove_all(path_, error);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-std::string readBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& file, std::string_view bytes) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-bool contains(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
-}
+using settings_files::contains;
+using settings_files::readBytes;
+using settings_files::TempDir;
+using settings_files::writeBytes;
 
 // ---------------------------------------------------------------------------------------------
 // Both stores answer reads alike; the file store must answer the same after a reopen.
