@@ -13,7 +13,8 @@ class TextEntry {
  public:
   virtual ~TextEntry() = default;
   virtual void start() = 0;
-  // The platform may have turned it on by itself.
+  // Asked for whenever no text input has the focus, as the platform may have turned its entry
+  // on by itself: nothing to do when it is off.
   virtual void stop() = 0;
 };
 

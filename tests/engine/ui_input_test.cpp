@@ -1,0 +1,113 @@
+#include "engine/input/ui_input.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/collider.h"
+#include "engine/input/keyboard_play.h"
+#include "engine/small_screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text_input.h"
+
+namespace engine {
+namespace {
+
+using fixtures::SmallScreen;
+
+// The platform's text entry, on or off.
+class SwitchedTextEntry : public TextEntry {
+ public:
+  void start() override { on = true; }
+  void stop() override { on = false; }
+  bool on = false;
+};
+
+// Counts the pointer releases its object gets.
+class Releases : public Component {
+ public:
+  std::string_view typeName() const override { return "Releases"; }
+  void onPointerUp() override { ++count; }
+  int count = 0;
+};
+
+struct Player : SmallScreen {
+  SwitchedTextEntry entry;
+  UiInput input{runtime, entry};
+
+  void key(Key key) {
+    input.keyboard().keyDown({key});
+    runtime.frame();
+    input.afterFrame();
+  }
+  void click(ScreenPoint at) {
+    input.pointer().down(at);
+    input.pointer().up(at);
+  }
+  Releases& worldPiece(const char* name, float x) {
+    SceneObject& object = runtime.createObject(name);
+    object.setPosition({x, 0, 0});
+    object.add<Collider2D>();
+    return object.add<Releases>();
+  }
+};
+
+// A click into the field switches the platform's text entry on; typing edits the field, UTF-8
+// character by character, and Enter, or the field going, switches the entry off.
+TEST(UiInput, TypingRunsWhileATextInputHasTheFocus) {
+  Player player;
+  SceneObject& field = player.uiObject(player.canvas, "Name", {50, 20});
+  auto& name = field.add<TextInput>();
+  player.click({100, 200});
+  EXPECT_EQ(player.input.focus().editing.get(), &field);
+  EXPECT_TRUE(player.entry.on);
+
+  player.input.keyboard().text("Zoë");
+  player.key(Key::Backspace);
+  EXPECT_EQ(name.text(), "Zo");
+  player.key(Key::Enter);
+  EXPECT_FALSE(player.input.focus().editing);
+  EXPECT_FALSE(player.entry.on);
+
+  player.click({100, 200});
+  ASSERT_TRUE(player.entry.on);
+  field.setActive(false);
+  player.runtime.frame();
+  player.input.afterFrame();
+  EXPECT_FALSE(player.entry.on);
+}
+
+// Space, the digits and Enter act on what the scene's keyboard play names, as a finger would.
+TEST(UiInput, ThePlayKeysReachWhatTheSceneNames) {
+  Player player;
+  Releases& target = player.worldPiece("Target", -4);
+  Releases& right = player.worldPiece("Right", 2);
+  Releases& left = player.worldPiece("Left", -1);
+  Releases& gone = player.worldPiece("Gone", -2);
+  gone.object().setActive(false);
+  SceneObject& confirm = player.uiObject(player.canvas, "Confirm", {20, 20}, {30, -80});
+  int confirmed = 0;
+  auto& button = confirm.add<Button>();
+  button.onClick.push_back([&confirmed] { ++confirmed; });
+
+  player.key(Key::Space);  // no scene names anything yet
+  EXPECT_EQ(target.count, 0);
+
+  auto& keys = player.runtime.createObject("Keys").add<KeyboardPlay>();
+  keys.playTarget = &target.object();
+  keys.pieces = {&right.object(), &left.object(), &gone.object()};
+  keys.confirmButton = &confirm;
+  player.key(Key::Space);
+  player.key(Key::Digit1);  // the leftmost on the table
+  player.key(Key::Digit3);  // there is no third
+  button.interactable = false;
+  player.key(Key::Enter);
+  button.interactable = true;
+  player.key(Key::Enter);
+  EXPECT_EQ(target.count, 1);
+  EXPECT_EQ(left.count, 1);
+  EXPECT_EQ(right.count + gone.count, 0);
+  EXPECT_EQ(confirmed, 1);
+}
+
+}  // namespace
+}  // namespace engine
