@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/data_folder_lock.h"
 #include "app/script/game_setup.h"
 #include "app/simulate.h"
 #include "app/system_opener.h"
@@ -21,6 +22,15 @@
 namespace {
 
 constexpr int kBadCommandLine = 2;
+constexpr int kFolderInUse = 1;
+
+// The one line a second copy of the game on the same data folder gives before it leaves.
+bool inUseByAnotherCopy(const app::DataFolderLock& lock, const std::filesystem::path& dataDir) {
+  if (lock.state() != app::DataFolderLock::State::HeldByAnotherCopy) return false;
+  std::cerr << "farkle: another copy of the game is using the data folder " << dataDir.string()
+            << "; close it first, or give this one its own with --data-dir\n";
+  return true;
+}
 
 int play(const app::CommandLine& line) {
 #if FARKLE_HAS_SDL
@@ -28,6 +38,8 @@ int play(const app::CommandLine& line) {
   runtime.log().echoTo(&std::clog);
   std::filesystem::path dataDir =
       line.dataDir.empty() ? engine::defaultDataDir() : std::filesystem::path(line.dataDir);
+  const app::DataFolderLock lock(dataDir);
+  if (inUseByAnotherCopy(lock, dataDir)) return kFolderInUse;
   script::prepareGame(runtime, engine::SqliteSettingsStore::open(dataDir, runtime.log()));
   runtime.application().setOpener(app::systemOpener(runtime.log()));
   DesktopOptions options;
@@ -48,7 +60,12 @@ int play(const app::CommandLine& line) {
 
 int runScript(const app::CommandLine& line) {
   std::optional<std::filesystem::path> dataDir;
-  if (!line.dataDir.empty()) dataDir = line.dataDir;
+  std::optional<app::DataFolderLock> lock;
+  if (!line.dataDir.empty()) {
+    dataDir = line.dataDir;
+    lock.emplace(*dataDir);
+    if (inUseByAnotherCopy(*lock, *dataDir)) return kFolderInUse;
+  }
 #if FARKLE_HAS_SDL
   return script::runGameScript(line.scriptFile, dataDir, std::cout, std::cerr, renderScreenshot);
 #else
