@@ -2,25 +2,9 @@
 
 #include "backend/sdl/sdl_text_measurer.h"
 #include "engine/log.h"
-#include "engine/render/text_lines.h"
 
 namespace desktop {
 namespace {
-
-constexpr engine::Color kRed{1, 0, 0, 1};
-constexpr engine::Color kBlue{0, 0, 1, 1};
-
-TEST(SdlTextLines, CutsRunsAtNewlinesKeepingTheirColours) {
-  std::vector<engine::TextLine> lines = engine::splitLines({{"Score\n12", kRed}, {" pts", kBlue}});
-  std::vector<engine::TextLine> expected{{{"Score", kRed}}, {{"12", kRed}, {" pts", kBlue}}};
-  EXPECT_EQ(lines, expected);
-}
-
-TEST(SdlTextLines, KeepsEmptyLines) {
-  EXPECT_EQ(engine::splitLines({{"a\n\nb\n", kRed}}),
-            (std::vector<engine::TextLine>{{{"a", kRed}}, {}, {{"b", kRed}}, {}}));
-  EXPECT_EQ(engine::splitLines({}), std::vector<engine::TextLine>(1));
-}
 
 TEST(SdlTextMeasurer, MeasuresWithTheDrawnFontInProportionToTheSize) {
   engine::Log log;

@@ -1,3 +1,5 @@
+#include "engine/render/redraw_tracker.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +12,6 @@
 #include "ads/sdk/ad_network_driver.h"
 #include "engine/camera.h"
 #include "engine/particle_effect.h"
-#include "engine/render/redraw_tracker.h"
 #include "engine/small_screen.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/button.h"
@@ -20,7 +21,7 @@
 #include "engine/ui/text_label.h"
 #include "scenes/advert_look.h"
 
-namespace desktop {
+namespace engine {
 namespace {
 
 using engine::fixtures::SmallScreen;
@@ -66,7 +67,7 @@ struct Drawn : SmallScreen {
   }
 };
 
-TEST(SdlRedraw, TheFirstFrameIsDrawnThenNoneUntilInputOrTheWindowAsks) {
+TEST(RedrawTracker, TheFirstFrameIsDrawnThenNoneUntilInputOrTheWindowAsks) {
   Drawn scene;
   EXPECT_TRUE(scene.frame());
   EXPECT_EQ(scene.drawnOf(10), 0);
@@ -84,7 +85,7 @@ void expectDrawn(const char* change, const std::function<void(Drawn&)>& make) {
   EXPECT_TRUE(scene.frame());
 }
 
-TEST(SdlRedraw, EveryChangeToWhatIsDrawnIsDrawnInItsFrame) {
+TEST(RedrawTracker, EveryChangeToWhatIsDrawnIsDrawnInItsFrame) {
   expectDrawn("a sprite moves", [](Drawn& s) { s.die.setPosition({1, 0, 0}); });
   expectDrawn("a sprite turns", [](Drawn& s) { s.die.setLocalRotation({0, 0, 30}); });
   expectDrawn("a sprite grows", [](Drawn& s) { s.die.setLocalScale({2, 2, 1}); });
@@ -110,7 +111,7 @@ TEST(SdlRedraw, EveryChangeToWhatIsDrawnIsDrawnInItsFrame) {
   expectDrawn("the caret comes", [](Drawn& s) { s.focus.editing = &s.name.object(); });
 }
 
-TEST(SdlRedraw, AChangeToNothingDrawnDrawsNothing) {
+TEST(RedrawTracker, AChangeToNothingDrawnDrawsNothing) {
   Drawn scene;
   ASSERT_NO_FATAL_FAILURE(scene.settle());
   scene.die.setName("Die0");
@@ -123,7 +124,7 @@ TEST(SdlRedraw, AChangeToNothingDrawnDrawsNothing) {
 }
 
 // The tween's last step lands in a frame after which nothing is under way any more.
-TEST(SdlRedraw, WhileSomethingMovesEveryFrameIsDrawnUpToTheOneInWhichItEnds) {
+TEST(RedrawTracker, WhileSomethingMovesEveryFrameIsDrawnUpToTheOneInWhichItEnds) {
   Drawn scene;
   ASSERT_NO_FATAL_FAILURE(scene.settle());
   constexpr int kFrames = 6;
@@ -139,7 +140,7 @@ TEST(SdlRedraw, WhileSomethingMovesEveryFrameIsDrawnUpToTheOneInWhichItEnds) {
 
 // The network's thread hands its news to the game in a frame of its own choosing, and nothing in
 // the runtime is under way meanwhile.
-TEST(SdlRedraw, WhatTheAdNetworkShowsIsDrawnWhenItComesAndAsItCountsDown) {
+TEST(RedrawTracker, WhatTheAdNetworkShowsIsDrawnWhenItComesAndAsItCountsDown) {
   Drawn scene;
   AdServiceScript* service = ads::attachAdService(
       scene.runtime, scene.runtime.createObject("adService"), scenes::advertLook());
@@ -157,4 +158,4 @@ TEST(SdlRedraw, WhatTheAdNetworkShowsIsDrawnWhenItComesAndAsItCountsDown) {
 }
 
 }  // namespace
-}  // namespace desktop
+}  // namespace engine
