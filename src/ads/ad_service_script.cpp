@@ -11,21 +11,21 @@ void AdServiceScript::describe(engine::Members& members) {
 }
 
 void AdServiceScript::describeFields(engine::Members& members) {
-  members.field("adService", adService)
-      .field("videoRewardComplete", videoRewardComplete)
-      .field("videoRewardComplete_dailyReward", videoRewardComplete_dailyReward)
-      .field("IsdailyRewardWatchVideo", IsdailyRewardWatchVideo)
-      .field("bannerId", bannerId)
-      .field("int_Id", int_Id)
-      .field("reward_Id", reward_Id)
-      .field("useAndroidTestAds", useAndroidTestAds)
-      .field("bannerId_Test", bannerId_Test)
-      .field("int_Id_Test", int_Id_Test)
-      .field("reward_Id_Test", reward_Id_Test)
-      .field("bannerView", bannerView)
-      .field("interstitialAd", interstitialAd)
-      .field("rewardedAd", rewardedAd)
-      .field("rewardedInterstitialAd", rewardedInterstitialAd);
+  members.field(MEMBER(adService))
+      .field(MEMBER(videoRewardComplete))
+      .field(MEMBER(videoRewardComplete_dailyReward))
+      .field(MEMBER(IsdailyRewardWatchVideo))
+      .field(MEMBER(bannerId))
+      .field(MEMBER(int_Id))
+      .field(MEMBER(reward_Id))
+      .field(MEMBER(useAndroidTestAds))
+      .field(MEMBER(bannerId_Test))
+      .field(MEMBER(int_Id_Test))
+      .field(MEMBER(reward_Id_Test))
+      .field(MEMBER(bannerView))
+      .field(MEMBER(interstitialAd))
+      .field(MEMBER(rewardedAd))
+      .field(MEMBER(rewardedInterstitialAd));
 }
 
 // What buttons and delayed calls reach by name.

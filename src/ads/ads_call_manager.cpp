@@ -9,10 +9,10 @@
 #include "menus/ui_controller.h"
 
 void AdsCallManager::describe(engine::Members& members) {
-  members.field("adsCallInstance", adsCallInstance)
-      .field("callWatchAds_VideoReward", callWatchAds_VideoReward)
-      .field("giveRewardindex", giveRewardindex)
-      .field("UI_ControllerScript", UI_ControllerScript)
+  members.field(MEMBER(adsCallInstance))
+      .field(MEMBER(callWatchAds_VideoReward))
+      .field(MEMBER(giveRewardindex))
+      .field(MEMBER(UI_ControllerScript))
       .operation("ShowAd", this, &AdsCallManager::ShowAd)
       .operation("ShowBanner", this, &AdsCallManager::ShowBanner)
       .operation("HideBanner", this, &AdsCallManager::HideBanner)

@@ -172,6 +172,10 @@ std::function<bool(std::string_view)> writer(T& member) {
 
 }  // namespace field_detail
 
+// A field named by its member's own spelling, `members.field(MEMBER(BetText))`, so that the name
+// scripts read can never drift from the member it stands for.
+#define MEMBER(member) #member, member
+
 // A component's fields and its operations callable by name, declared in one place by the
 // component's describe(). Scene builders, scripts and delayed calls go through it.
 class Members {

@@ -22,19 +22,19 @@ constexpr const char* kDelayToLoadScene = "DelayToLoadScene";
 }  // namespace
 
 void SingleBetSelectionScript::describe(engine::Members& members) {
-  members.field("Plyaer1BetScrollerText", Plyaer1BetScrollerText)
-      .field("Bet1_SelectionTextArry", Bet1_SelectionTextArry)
-      .field("Bet2_SelectionTextArry", Bet2_SelectionTextArry)
-      .field("Bet3_SelectionTextArry", Bet3_SelectionTextArry)
-      .field("Bet4_SelectionTextArry", Bet4_SelectionTextArry)
-      .field("slectedPointValue", slectedPointValue)
-      .field("ProgressDefaultValue", ProgressDefaultValue)
-      .field("CurrneModeSlider", CurrneModeSlider)
-      .field("DefaultSelectedGoaldUIBtnOb", DefaultSelectedGoaldUIBtnOb)
-      .field("INAppDialoge", INAppDialoge)
-      .field("uI_ControllerScipt", uI_ControllerScipt)
-      .field("PointPrizeValueArr_BeforePowerDiceOFF", PointPrizeValueArr_BeforePowerDiceOFF)
-      .field("PointPrizeValueArr_AfterPowerDiceON", PointPrizeValueArr_AfterPowerDiceON)
+  members.field(MEMBER(Plyaer1BetScrollerText))
+      .field(MEMBER(Bet1_SelectionTextArry))
+      .field(MEMBER(Bet2_SelectionTextArry))
+      .field(MEMBER(Bet3_SelectionTextArry))
+      .field(MEMBER(Bet4_SelectionTextArry))
+      .field(MEMBER(slectedPointValue))
+      .field(MEMBER(ProgressDefaultValue))
+      .field(MEMBER(CurrneModeSlider))
+      .field(MEMBER(DefaultSelectedGoaldUIBtnOb))
+      .field(MEMBER(INAppDialoge))
+      .field(MEMBER(uI_ControllerScipt))
+      .field(MEMBER(PointPrizeValueArr_BeforePowerDiceOFF))
+      .field(MEMBER(PointPrizeValueArr_AfterPowerDiceON))
       .operation("SetBeforeChangePoint_AndPrize", this,
                  &SingleBetSelectionScript::SetBeforeChangePoint_AndPrize)
       .operation("SetAfterChangePoint_AndPrizeUsePowerChipsBtn", this,

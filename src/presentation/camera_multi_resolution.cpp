@@ -63,10 +63,10 @@ void applyRow(const FittingRow* row, engine::CanvasScaler* canvas, engine::Camer
 }  // namespace
 
 void CameraMultiResolution::describe(engine::Members& members) {
-  members.field("canvas1", canvas1)
-      .field("gmPlayCamera", gmPlayCamera)
-      .field("IsMainScreen", IsMainScreen)
-      .field("IsGamePlayScreen", IsGamePlayScreen);
+  members.field(MEMBER(canvas1))
+      .field(MEMBER(gmPlayCamera))
+      .field(MEMBER(IsMainScreen))
+      .field(MEMBER(IsGamePlayScreen));
 }
 
 float CameraMultiResolution::screenRatio(const engine::Screen& screen) {

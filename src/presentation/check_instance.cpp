@@ -2,7 +2,7 @@
 
 #include "engine/runtime.h"
 
-void CheckInstance::describe(engine::Members& members) { members.field("Instance", Instance); }
+void CheckInstance::describe(engine::Members& members) { members.field(MEMBER(Instance)); }
 
 void CheckInstance::awake() {
   if (Instance) {

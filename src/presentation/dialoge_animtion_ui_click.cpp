@@ -23,10 +23,10 @@ void tween(engine::SceneObject& target, engine::TweenProperty property, engine::
 }  // namespace
 
 void DialogeAnimtion_UIClick::describe(engine::Members& members) {
-  members.field("startPosition", startPosition)
-      .field("EndPosition", EndPosition)
-      .field("mouseOverScale", mouseOverScale)
-      .field("mouseRemoveScale", mouseRemoveScale)
+  members.field(MEMBER(startPosition))
+      .field(MEMBER(EndPosition))
+      .field(MEMBER(mouseOverScale))
+      .field(MEMBER(mouseRemoveScale))
       .operation("MoveToStarPosi", this, &DialogeAnimtion_UIClick::MoveToStarPosi)
       .operation("MoveToEndPostion", this, &DialogeAnimtion_UIClick::MoveToEndPostion)
       .operation("MouseOverScaleEffect", this, &DialogeAnimtion_UIClick::MouseOverScaleEffect)

@@ -3,7 +3,7 @@
 #include "presentation/audio_settings.h"
 
 void Music::describe(engine::Members& members) {
-  members.field("Instace", Instace).field("IsMainMenue", IsMainMenue);
+  members.field(MEMBER(Instace)).field(MEMBER(IsMainMenue));
 }
 
 void Music::start() {

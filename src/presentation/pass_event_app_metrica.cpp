@@ -3,9 +3,7 @@
 #include "ads/ads_call_manager.h"
 #include "engine/runtime.h"
 
-void PassEventAppMetrica::describe(engine::Members& members) {
-  members.field("IsGameOver", IsGameOver);
-}
+void PassEventAppMetrica::describe(engine::Members& members) { members.field(MEMBER(IsGameOver)); }
 
 void PassEventAppMetrica::onEnable() {
   if (IsGameOver) ads::showAdThroughInstance(runtime().log());

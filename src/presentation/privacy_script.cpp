@@ -3,7 +3,7 @@
 #include "engine/runtime.h"
 
 void privacyScript::describe(engine::Members& members) {
-  members.field("privacyPolicyUrl", privacyPolicyUrl)
+  members.field(MEMBER(privacyPolicyUrl))
       .operation("OpenPrivacyPilcyLink", this, &privacyScript::OpenPrivacyPilcyLink);
 }
 

@@ -8,7 +8,7 @@ constexpr int kRated = 1;
 }  // namespace
 
 void RateUs::describe(engine::Members& members) {
-  members.field("mypanel", mypanel)
+  members.field(MEMBER(mypanel))
       .operation("Clicked", this, &RateUs::Clicked)
       .operation("CloseDB", this, &RateUs::CloseDB);
 }

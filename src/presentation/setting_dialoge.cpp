@@ -6,12 +6,12 @@
 using namespace audio_settings;
 
 void SettingDialoge::describe(engine::Members& members) {
-  members.field("SettingDB", SettingDB)
-      .field("MusicSlider", MusicSlider)
-      .field("SoundSlider", SoundSlider)
-      .field("BackgroundSoundSources", BackgroundSoundSources)
-      .field("SoundObj", SoundObj)
-      .field("SD_Instance", SD_Instance)
+  members.field(MEMBER(SettingDB))
+      .field(MEMBER(MusicSlider))
+      .field(MEMBER(SoundSlider))
+      .field(MEMBER(BackgroundSoundSources))
+      .field(MEMBER(SoundObj))
+      .field(MEMBER(SD_Instance))
       .operation("MusicVolumSettingFun", this, &SettingDialoge::MusicVolumSettingFun)
       .operation("SoundVolumSettingFun", this, &SettingDialoge::SoundVolumSettingFun)
       .operation("ClosedDb_AndSetColorValueIntolist", this,

@@ -3,7 +3,7 @@
 #include "presentation/audio_settings.h"
 
 void SoundPlayer::describe(engine::Members& members) {
-  members.field("Instace", Instace).field("IsMainMenue", IsMainMenue);
+  members.field(MEMBER(Instace)).field(MEMBER(IsMainMenue));
 }
 
 void SoundPlayer::start() {

@@ -6,10 +6,10 @@
 using namespace audio_settings;
 
 void SoundVolume::describe(engine::Members& members) {
-  members.field("MusicSlider", MusicSlider)
-      .field("SoundSlider", SoundSlider)
-      .field("BackgroundSoundSources", BackgroundSoundSources)
-      .field("SoundObj", SoundObj)
+  members.field(MEMBER(MusicSlider))
+      .field(MEMBER(SoundSlider))
+      .field(MEMBER(BackgroundSoundSources))
+      .field(MEMBER(SoundObj))
       .operation("MusicOff", this, &SoundVolume::MusicOff)
       .operation("SoundOff", this, &SoundVolume::SoundOff);
 }

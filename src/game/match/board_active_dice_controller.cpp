@@ -3,9 +3,9 @@
 #include "engine/collider.h"
 
 void BoardActiveDiceController::describe(engine::Members& members) {
-  members.field("ClickDiceRef", ClickDiceRef)
-      .field("BoardLevel_DiceNumber", BoardLevel_DiceNumber)
-      .field("DiceScorePoint", DiceScorePoint);
+  members.field(MEMBER(ClickDiceRef))
+      .field(MEMBER(BoardLevel_DiceNumber))
+      .field(MEMBER(DiceScorePoint));
 }
 
 void BoardActiveDiceController::start() {

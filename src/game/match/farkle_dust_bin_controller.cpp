@@ -10,9 +10,9 @@ constexpr const char* kSelectDiceAlert = "SELECT DICE ";
 }  // namespace
 
 void FarkleDustBinController::describe(engine::Members& members) {
-  members.field("FirstTimeDiceRoll_FromDestbin", FirstTimeDiceRoll_FromDestbin)
-      .field("uI_ControllerScript", uI_ControllerScript)
-      .field("IsFreeRollSeriveAtive", IsFreeRollSeriveAtive)
+  members.field(MEMBER(FirstTimeDiceRoll_FromDestbin))
+      .field(MEMBER(uI_ControllerScript))
+      .field(MEMBER(IsFreeRollSeriveAtive))
       .operation("RollDicesFun", this, &FarkleDustBinController::RollDicesFun)
       .operation("GetAnimatiorOff_AndThroudDices", this,
                  &FarkleDustBinController::GetAnimatiorOff_AndThroudDices)

@@ -25,10 +25,10 @@ std::span<const char* const> enumNames(RollDiceController::SlectStatus) {
 }
 
 void RollDiceController::describe(engine::Members& members) {
-  members.field("boarActiveDiceRef", boarActiveDiceRef)
-      .field("DiceNumber", DiceNumber)
-      .field("slectStatus", slectStatus)
-      .field("IsRightDiceSelectedHightlight", IsRightDiceSelectedHightlight)
+  members.field(MEMBER(boarActiveDiceRef))
+      .field(MEMBER(DiceNumber))
+      .field(MEMBER(slectStatus))
+      .field(MEMBER(IsRightDiceSelectedHightlight))
       .operation("RollDiceClick_MouseUpFun", this, &RollDiceController::RollDiceClick_MouseUpFun)
       .operation("ActiveClickCollider", this, &RollDiceController::ActiveClickCollider)
       .operation("DeActiveSelectDiceBulb", this, &RollDiceController::DeActiveSelectDiceBulb)

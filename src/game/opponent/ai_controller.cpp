@@ -24,10 +24,10 @@ constexpr std::size_t kDiceWorthThrowingOn = 3;
 }  // namespace
 
 void AIController::describe(engine::Members& members) {
-  members.field("gameManagerScript", gameManagerScript)
-      .field("farkleDustBinController", farkleDustBinController)
-      .field("toturialHandController", toturialHandController)
-      .field("DoubleScoreUsed_randomNumberRoundCounter", DoubleScoreUsed_randomNumberRoundCounter)
+  members.field(MEMBER(gameManagerScript))
+      .field(MEMBER(farkleDustBinController))
+      .field(MEMBER(toturialHandController))
+      .field(MEMBER(DoubleScoreUsed_randomNumberRoundCounter))
       .operation("Ai_ClickOnCup", this, &AIController::Ai_ClickOnCup)
       .operation("AICollectPointFun", this, &AIController::AICollectPointFun)
       .operation("Farkle_MinusFunCall", this, &AIController::Farkle_MinusFunCall);

@@ -16,9 +16,9 @@ constexpr engine::Vec3 kPressedScale{0.5f, 0.5f, 0.5f};
 }  // namespace
 
 void ToturialHandController::describe(engine::Members& members) {
-  members.field("StartingScale", StartingScale)
-      .field("StartPosition", StartPosition)
-      .field("rollDiceController", rollDiceController)
+  members.field(MEMBER(StartingScale))
+      .field(MEMBER(StartPosition))
+      .field(MEMBER(rollDiceController))
       .operation("PushButton_PopUpHand", this, &ToturialHandController::PushButton_PopUpHand)
       .operation("ResetScale", this, &ToturialHandController::ResetScale)
       .operation("ResetPostion", this, &ToturialHandController::ResetPostion)

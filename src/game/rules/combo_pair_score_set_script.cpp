@@ -1,5 +1,5 @@
 #include "game/rules/combo_pair_score_set_script.h"
 
 void ComboPairScoreSetScript::describe(engine::Members& members) {
-  members.field("ComboPairScoreValue", ComboPairScoreValue);
+  members.field(MEMBER(ComboPairScoreValue));
 }

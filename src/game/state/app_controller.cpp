@@ -17,16 +17,16 @@ const char* AppController::modeName(GamePlayMode mode) {
 }
 
 void AppController::describe(engine::Members& members) {
-  members.field("powerChipsSerive", powerChipsSerive)
-      .field("gamePlayMode", gamePlayMode)
-      .field("Player_Turn", Player_Turn)
-      .field("P1InputNameSt", P1InputNameSt)
-      .field("P2InputNameSt", P2InputNameSt)
-      .field("CurrrtBetValue", CurrrtBetValue)
-      .field("CurrentPrizeValue", CurrentPrizeValue)
-      .field("CurrentPrizePowerValue2", CurrentPrizePowerValue2)
-      .field("CurrentGoalValue", CurrentGoalValue)
-      .field("IsTileClickSeriveOn", IsTileClickSeriveOn);
+  members.field(MEMBER(powerChipsSerive))
+      .field(MEMBER(gamePlayMode))
+      .field(MEMBER(Player_Turn))
+      .field(MEMBER(P1InputNameSt))
+      .field(MEMBER(P2InputNameSt))
+      .field(MEMBER(CurrrtBetValue))
+      .field(MEMBER(CurrentPrizeValue))
+      .field(MEMBER(CurrentPrizePowerValue2))
+      .field(MEMBER(CurrentGoalValue))
+      .field(MEMBER(IsTileClickSeriveOn));
 }
 
 void AppController::reset() {
