@@ -18,9 +18,9 @@ struct TextExtent {
 };
 
 // The few things a backend draws with; everything above them (where sprites, labels, widgets,
-// the focus ring and adverts go) is worked out once in the engine's frame drawing. Colours tint:
-// each channel of the picture is multiplied by the colour's, alpha included. Drawing blends over
-// what is there.
+// the focus ring and the screen overlay go) is worked out once in the engine's frame drawing.
+// Colours tint: each channel of the picture is multiplied by the colour's, alpha included. Drawing
+// blends over what is there.
 class Painter {
  public:
   virtual ~Painter() = default;

@@ -17,8 +17,8 @@ bool moving(const Runtime& runtime);
 // Decides frame by frame whether the window must be drawn again, so that a game waiting for the
 // player draws nothing. A frame is drawn when input arrived or the window needs it, while
 // anything moves (and in the frame in which it stops), and whenever what the frame would show
-// differs from the frame drawn last, whatever changed it (an advert the network's thread
-// delivered, a component's own update).
+// differs from the frame drawn last, whatever changed it (what another thread handed to the
+// screen overlay, a component's own update).
 class RedrawTracker {
  public:
   // Input arrived, or the window was resized, exposed or restored: the next frame is drawn.

@@ -41,8 +41,8 @@ struct WorldItem {
 };
 
 // The world's items in drawing order: by order, then scene order. A label or a burst takes the
-// order of the sprite on its object or on the nearest parent with one (0 without), so a score
-// tag's points draw with the tag and under the dice.
+// order of the sprite on its object or on the nearest parent with one (0 without), so a label on
+// a tag draws with the tag, under what is ordered above it.
 std::vector<WorldItem> worldInDrawOrder(const Runtime& runtime);
 
 }  // namespace engine
