@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/enabled_component.h"
 #include "engine/input/keyboard_focus.h"
 #include "engine/input/keyboard_play.h"
 #include "engine/input/overlay_press.h"
@@ -23,12 +24,6 @@ constexpr float kSliderSteps = 20.0f;
 // twice for one press.
 bool repeats(KeyAction action) {
   return action == KeyAction::Erase || action == KeyAction::Lower || action == KeyAction::Raise;
-}
-
-template <class T>
-T* enabledOn(SceneObject* object) {
-  T* component = object != nullptr ? object->get<T>() : nullptr;
-  return component != nullptr && component->enabled() ? component : nullptr;
 }
 
 }  // namespace
@@ -98,7 +93,8 @@ void KeyboardInput::type(KeyAction action, bool backwards) {
 void KeyboardInput::moveFocus(bool forwards) {
   SceneObject* widget = moveKeyboardFocus(runtime_, focus_, forwards);
   stopEditing(focus_, entry_);
-  if (enabledOn<TextInput>(widget) != nullptr) startEditing(focus_, entry_, *widget);
+  if (widget != nullptr && enabledOn<TextInput>(*widget) != nullptr)
+    startEditing(focus_, entry_, *widget);
 }
 
 bool KeyboardInput::pressFocusedWidget() {
@@ -110,7 +106,8 @@ bool KeyboardInput::pressFocusedWidget() {
 
 // A slider that takes whole numbers moves at least one a step.
 void KeyboardInput::stepFocusedSlider(float direction) {
-  auto* slider = enabledOn<Slider>(focusedWidget(runtime_, focus_));
+  SceneObject* widget = focusedWidget(runtime_, focus_);
+  auto* slider = widget != nullptr ? enabledOn<Slider>(*widget) : nullptr;
   if (slider == nullptr) return;
   float step = (slider->maxValue - slider->minValue) / kSliderSteps;
   if (slider->wholeNumbers) step = std::max(1.0f, std::round(step));

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/collider.h"
+#include "engine/enabled_component.h"
 #include "engine/render/ui_layout.h"
 #include "engine/render/world_view.h"
 #include "engine/runtime.h"
@@ -45,14 +46,8 @@ int drawOrder(const SceneObject& object) {
   return sprite != nullptr ? sprite->order : 0;
 }
 
-template <class T>
-bool enabledOn(const SceneObject& object) {
-  const auto* component = object.get<T>();
-  return component != nullptr && component->enabled();
-}
-
 bool catchesPointer(const SceneObject& object) {
-  return enabledOn<Image>(object) || isWidget(object);
+  return enabledOn<Image>(object) != nullptr || isWidget(object);
 }
 
 // The object itself or the nearest parent that is a widget.
@@ -66,7 +61,8 @@ SceneObject* widgetAbove(SceneObject& object) {
 }  // namespace
 
 bool isWidget(const SceneObject& object) {
-  return enabledOn<Button>(object) || enabledOn<Slider>(object) || enabledOn<TextInput>(object);
+  return enabledOn<Button>(object) != nullptr || enabledOn<Slider>(object) != nullptr ||
+         enabledOn<TextInput>(object) != nullptr;
 }
 
 UiTarget uiTargetAt(const Runtime& runtime, ScreenPoint at) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/camera.h"
+#include "engine/enabled_component.h"
 #include "engine/input/keyboard_focus.h"
 #include "engine/particle_effect.h"
 #include "engine/render/overlay_layout.h"
@@ -63,12 +64,6 @@ void FrameDescription::add(const ScreenRect& rect) {
 }
 
 namespace {
-
-template <class T>
-const T* enabledOn(const SceneObject& object) {
-  const T* component = object.get<T>();
-  return component != nullptr && component->enabled() ? component : nullptr;
-}
 
 void describeTransform(FrameDescription& out, const SceneObject& object) {
   out.add(object.position());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/enabled_component.h"
 #include "engine/input/keyboard_focus.h"
 #include "engine/render/frame_drawing.h"
 #include "engine/render/label_placement.h"
@@ -33,12 +34,6 @@ Color tinted(Color color, bool dimmed) { return dimmed ? times(color, kDimmed) :
 
 ScreenRect grown(const ScreenRect& box, float by) {
   return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
-}
-
-template <class T>
-const T* enabledOn(const SceneObject& object) {
-  const T* component = object.get<T>();
-  return component != nullptr && component->enabled() ? component : nullptr;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/enabled_component.h"
 #include "engine/render/frame_drawing.h"
 #include "engine/render/label_placement.h"
 #include "engine/render/painter.h"
@@ -33,10 +34,7 @@ constexpr Color kPlaceholderInk{0.45f, 0.45f, 0.5f, 1.0f};
 constexpr float kCaretUnits = 4.0f;
 constexpr float kCaretShare = 0.8f;  // of the line's height
 
-bool hasImage(const SceneObject& object) {
-  const auto* image = object.get<Image>();
-  return image != nullptr && image->enabled();
-}
+bool hasImage(const SceneObject& object) { return enabledOn<Image>(object) != nullptr; }
 
 bool below(const SceneObject& object, const SceneObject& ancestor) {
   for (const SceneObject* up = object.parent(); up != nullptr; up = up->parent()) {
@@ -48,8 +46,7 @@ bool below(const SceneObject& object, const SceneObject& ancestor) {
 // The first drawn text label below the input, in child order: the label that shows its text.
 const UiElement* textLabelOf(const UiElement& input, const std::vector<UiElement>& elements) {
   for (const UiElement& element : elements) {
-    const auto* label = element.object->get<TextLabel>();
-    if (label != nullptr && label->enabled() && below(*element.object, *input.object)) {
+    if (enabledOn<TextLabel>(*element.object) != nullptr && below(*element.object, *input.object)) {
       return &element;
     }
   }
