@@ -42,6 +42,8 @@ bool farkle_page_fit_canvas(int* size);
 double farkle_page_pixel_ratio();
 void farkle_page_notice(const char* text);
 void farkle_page_open(const char* address);
+// Gives the page's hidden text field the focus (bringing up a phone's keyboard), or takes it.
+void farkle_page_text_entry(bool on);
 // The first frame is on the screen.
 void farkle_page_ready();
 }

@@ -58,11 +58,10 @@ std::optional<engine::ScreenRect> colliderRect(const engine::Runtime& runtime,
 }  // namespace
 
 std::optional<engine::ScreenRect> locateOnScreen(const engine::Runtime& runtime,
-                                                 std::string_view name) {
-  engine::SceneObject* object = runtime.find(name);
-  if (object == nullptr) return std::nullopt;
-  if (engine::underCanvas(*object)) return interfaceRect(runtime, *object);
-  return colliderRect(runtime, *object);
+                                                 const engine::SceneObject& object) {
+  if (!object.activeInHierarchy()) return std::nullopt;
+  if (engine::underCanvas(object)) return interfaceRect(runtime, object);
+  return colliderRect(runtime, object);
 }
 
 }  // namespace web

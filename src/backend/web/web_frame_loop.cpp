@@ -23,7 +23,11 @@ constexpr int kWidthAndHeight = 2;
 }  // namespace
 
 WebFrameLoop::WebFrameLoop(engine::Runtime& runtime)
-    : runtime_(runtime), drawing_(painter_), maxStep_(kMaxFrameSeconds) {
+    : runtime_(runtime),
+      drawing_(painter_),
+      input_(runtime, textEntry_),
+      maxStep_(kMaxFrameSeconds) {
+  drawing_.showFocus(&input_.focus());
   resized();
 }
 
@@ -74,6 +78,7 @@ void WebFrameLoop::frame(double now) {
   redraws_.beforeFrame(runtime_);
   runtime_.frame(std::min(seconds, maxStep_));
   maxStep_ = kMaxFrameSeconds;
+  input_.afterFrame();
   // A scene loaded at the end of this frame fits itself to the screen as it starts, in the
   // next: the canvas keeps the last frame drawn until then.
   if (runtime_.startsPending()) {
@@ -88,7 +93,7 @@ void WebFrameLoop::frame(double now) {
 }
 
 bool WebFrameLoop::drawIfNeeded() {
-  if (!redraws_.needsDrawing(runtime_, nullptr)) return false;
+  if (!redraws_.needsDrawing(runtime_, &input_.focus())) return false;
   drawing_.draw(runtime_);
   return true;
 }

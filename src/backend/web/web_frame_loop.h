@@ -1,6 +1,8 @@
 #pragma once
 
 #include "backend/web/canvas_painter.h"
+#include "backend/web/page_text_entry.h"
+#include "engine/input/ui_input.h"
 #include "engine/render/frame_drawing.h"
 #include "engine/render/redraw_tracker.h"
 
@@ -24,6 +26,8 @@ class WebFrameLoop {
   // Input arrived or the page changed size: a frame soon, drawn.
   void wake();
   void resized();
+  // The player's pointer and keys reach the game through it; each call is followed by wake().
+  engine::UiInput& input() { return input_; }
 
  private:
   // Answers EM_BOOL: whether the browser should call it again (never; frames are asked anew).
@@ -37,6 +41,8 @@ class WebFrameLoop {
   engine::Runtime& runtime_;
   CanvasPainter painter_;
   engine::FrameDrawing drawing_;
+  PageTextEntry textEntry_;
+  engine::UiInput input_;
   engine::RedrawTracker redraws_;
   double lastFrame_ = 0.0;
   // Real time that may pass into one frame: more only after a planned wait.

@@ -6,7 +6,6 @@
 
 #include "backend/web/browser_calls.h"
 #include "backend/web/canvas_text_measurer.h"
-#include "backend/web/page_events.h"
 #include "backend/web/page_options.h"
 #include "backend/web/web_audio.h"
 #include "backend/web/web_frame_loop.h"
@@ -47,14 +46,15 @@ void applyOptions(engine::Runtime& runtime, const PageOptions& options) {
 
 }  // namespace
 
-void runPage(engine::Runtime& runtime, const std::vector<std::string>& addressParameters) {
+void runPage(engine::Runtime& runtime, const std::vector<std::string>& addressParameters,
+             ObjectFinder finder) {
   installOutputs(runtime);
   applyOptions(runtime, parsePageOptions(addressParameters));
   runtime.application().setOpener(
       [](const std::string& address) { farkle_page_open(address.c_str()); });
   // The frames outlive this call: the page calls back into them until it is closed.
   static WebFrameLoop loop(runtime);
-  connectPage(runtime, loop);
+  connectPage(runtime, loop, std::move(finder));
   runtime.loadSceneNow(scenes::kFirstScene);
   loop.start();
 }

@@ -30,6 +30,10 @@ mergeInto(LibraryManager.library, {
     window.open(UTF8ToString(address), '_blank', 'noopener');
   },
 
+  farkle_page_text_entry: function (on) {
+    if (window.farklePage) window.farklePage.textEntry(!!on);
+  },
+
   farkle_page_ready: function () {
     if (window.farklePage) window.farklePage.ready();
   },
