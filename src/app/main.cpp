@@ -36,11 +36,17 @@ int play(const app::CommandLine& line) {
 #if FARKLE_HAS_SDL
   engine::Runtime runtime;
   runtime.log().echoTo(&std::clog);
-  std::filesystem::path dataDir =
+  const std::optional<std::filesystem::path> dataDir =
       line.dataDir.empty() ? engine::defaultDataDir() : std::filesystem::path(line.dataDir);
-  const app::DataFolderLock lock(dataDir);
-  if (inUseByAnotherCopy(lock, dataDir)) return kFolderInUse;
-  script::prepareGame(runtime, engine::SqliteSettingsStore::open(dataDir, runtime.log()));
+  // Without a home the store would land in whatever folder the game was started from.
+  if (!dataDir) {
+    std::cerr << "farkle: HOME is not set, so there is no folder for the stored settings; give "
+                 "one with --data-dir DIR\n";
+    return kBadCommandLine;
+  }
+  const app::DataFolderLock lock(*dataDir);
+  if (inUseByAnotherCopy(lock, *dataDir)) return kFolderInUse;
+  script::prepareGame(runtime, engine::SqliteSettingsStore::open(*dataDir, runtime.log()));
   runtime.application().setOpener(app::systemOpener(runtime.log()));
   DesktopOptions options;
   if (line.windowSize) {

@@ -263,6 +263,7 @@ std::optional<SetAside> setAside(const path& file) {
 // Reads what can still be read from a damaged copy: first in key order up to the first broken
 // page, then from the other end back to it.
 Opened salvage(const path& aside, Opened damaged) {
+  damaged.found = {};
   SqliteConnection connection;
   sqlite3* raw = nullptr;
   if (sqlite3_open_v2(aside.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
@@ -346,11 +347,13 @@ std::unique_ptr<SettingsStore> readOnly(Log& log, const path& file, const FoundR
 
 }  // namespace
 
-std::filesystem::path defaultDataDir() {
+// A relative folder would depend on where the game was started from, so it counts as unset.
+std::optional<std::filesystem::path> defaultDataDir() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome != nullptr && *dataHome != '\0') return path(dataHome) / kAppFolder;
+  if (dataHome != nullptr && path(dataHome).is_absolute()) return path(dataHome) / kAppFolder;
   const char* home = std::getenv("HOME");
-  return path(home == nullptr ? "" : home) / ".local" / "share" / kAppFolder;
+  if (home == nullptr || !path(home).is_absolute()) return std::nullopt;
+  return path(home) / ".local" / "share" / kAppFolder;
 }
 
 std::unique_ptr<SettingsStore> SqliteSettingsStore::open(const path& dataDir, Log& log) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -18,8 +19,9 @@ namespace sqlite {
 struct FoundRows;
 }
 
-// $XDG_DATA_HOME/farkle when XDG_DATA_HOME is set and not empty, else $HOME/.local/share/farkle.
-std::filesystem::path defaultDataDir();
+// $XDG_DATA_HOME/farkle when XDG_DATA_HOME is an absolute folder, else
+// $HOME/.local/share/farkle; none when HOME is unset or relative too.
+std::optional<std::filesystem::path> defaultDataDir();
 
 // The embedded default: one SQLite file in the data folder, marked as this game's. Each write,
 // or batch, is one transaction with a synchronous log, so a value is on disk when the call

@@ -239,17 +239,29 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
-TEST(DefaultDataDirTest, IsUnderXdgDataHomeElseUnderHome) {
+// A relative folder counts as unset: it would depend on where the game was started from.
+TEST(DefaultDataDirTest, IsUnderXdgDataHomeElseUnderHomeElseNowhere) {
   struct Case {
+    const char* home;
     const char* dataHome;
-    const char* expected;
+    std::optional<fs::path> expected;
   };
-  const ScopedEnv home("HOME", "/home/ann");
-  for (const Case& c : {Case{"/data", "/data/farkle"}, Case{"", "/home/ann/.local/share/farkle"},
-                        Case{nullptr, "/home/ann/.local/share/farkle"}}) {
-    SCOPED_TRACE(c.dataHome == nullptr ? "unset" : c.dataHome);
+  const Case cases[] = {
+      {"/home/ann", "/data", "/data/farkle"},
+      {"/home/ann", "", "/home/ann/.local/share/farkle"},
+      {"/home/ann", nullptr, "/home/ann/.local/share/farkle"},
+      {"/home/ann", "data", "/home/ann/.local/share/farkle"},
+      {nullptr, "/data", "/data/farkle"},
+      {nullptr, nullptr, std::nullopt},
+      {"", nullptr, std::nullopt},
+      {"ann", "", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.home == nullptr ? "unset" : c.home) << ", "
+                                    << (c.dataHome == nullptr ? "unset" : c.dataHome));
+    const ScopedEnv home("HOME", c.home);
     const ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
-    EXPECT_EQ(engine::defaultDataDir(), fs::path(c.expected));
+    EXPECT_EQ(engine::defaultDataDir(), c.expected);
   }
 }
 

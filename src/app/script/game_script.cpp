@@ -34,6 +34,9 @@ int runGameScript(const std::filesystem::path& file,
   std::unique_ptr<engine::SettingsStore> settings =
       dataDir ? engine::SqliteSettingsStore::open(*dataDir, runtime.log())
               : std::make_unique<engine::MemorySettingsStore>();
+  // A data folder that could not be used as asked would otherwise leave the script running in
+  // memory, or on a fresh file, without a word.
+  for (const std::string& line : runtime.log().lines()) err << line << '\n';
   prepareGame(runtime, std::move(settings));
   ScriptRunner runner(runtime, out, err);
   runner.hooks.ads = adsHook(runtime);

@@ -1,5 +1,5 @@
-// A second copy of the game on the same data folder would overwrite the first one's wallet, so
-// it says so in one line and leaves; copies with folders of their own run as before.
+// Where the game keeps its settings: one copy per data folder, since a second copy would
+// overwrite the first one's wallet, and never a folder that depends on where it was started.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -25,16 +25,19 @@ struct Finished {
   std::string output;  // stdout and stderr together
 };
 
-Finished runFarkle(const std::string& arguments) {
+Finished runShell(const std::string& command) {
   Finished finished;
-  const std::string command = std::string(FARKLE_BINARY) + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
   if (pipe == nullptr) return finished;
   char buffer[256];
   while (fgets(buffer, sizeof buffer, pipe) != nullptr) finished.output += buffer;
   const int status = pclose(pipe);
   finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return finished;
+}
+
+Finished runFarkle(const std::string& arguments) {
+  return runShell(std::string(FARKLE_BINARY) + " " + arguments);
 }
 
 // The lock a running copy of the game holds on its folder.
@@ -52,7 +55,7 @@ class RunningCopy {
   int descriptor_;
 };
 
-TEST(OneCopyPerDataFolder, ASecondCopySaysSoInOneLineAndLeaves) {
+TEST(DataFolder, ASecondCopySaysSoInOneLineAndLeaves) {
   TempDir dir;
   const fs::path data = dir.path() / "data";
   const fs::path other = dir.path() / "other";
@@ -79,6 +82,27 @@ TEST(OneCopyPerDataFolder, ASecondCopySaysSoInOneLineAndLeaves) {
   }
   const Finished afterwards = runFarkle(scriptRun + data.string());
   EXPECT_EQ(afterwards.status, 0) << afterwards.output;
+}
+
+TEST(DataFolder, AScriptOnAFolderItCannotUseSaysSo) {
+  TempDir dir;
+  const fs::path script = dir.path() / "write.scenario";
+  std::ofstream(script) << "pref int Written 1\n";
+  std::ofstream(dir.path() / "file") << "a file, not a folder";
+  const Finished run =
+      runFarkle("script " + script.string() + " --data-dir " + (dir.path() / "file/data").string());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(contains(run.output, "settings are kept in memory for this run")) << run.output;
+}
+
+// With no home the store would land below whatever folder the game was started from.
+TEST(DataFolder, WithoutAHomeTheGameAsksForOneAndStoresNothing) {
+  TempDir dir;
+  const Finished run = runShell("cd " + dir.path().string() + " && env -u HOME -u XDG_DATA_HOME " +
+                                FARKLE_BINARY + " play");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(contains(run.output, "HOME is not set")) << run.output;
+  EXPECT_TRUE(fs::is_empty(dir.path()));
 }
 
 }  // namespace
