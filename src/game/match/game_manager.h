@@ -102,6 +102,7 @@ class GameManager : public engine::Component {
  private:
   int PlayerTurnCounter = 2;
   int LevelDiceIndexCounter = 0;
+  bool throwAwaitsAnalysis = false;
 
  public:
   std::vector<engine::SceneObject*> GetAcitveHighlightDiceslist;
@@ -140,6 +141,9 @@ class GameManager : public engine::Component {
   bool IsFoundShootDicesSelectOnDiceClick();
   bool IsFoundRemaingUnSelectedRollDiceAvaible();
   bool IsFoundWrongSelectDiceActiveInBoard();
+  // Between a throw and its roll analysis the dice are not lit yet, so a tap cannot tell
+  // whether a die leaves the free list; such taps are ignored.
+  bool awaitsRollAnalysis() const { return throwAwaitsAnalysis; }
 
   // --- Board rows ---
   void GetActiveBoardLevel_StarightDice_OnClickAfterRollDice(engine::SceneObject* ClickDiceObj,

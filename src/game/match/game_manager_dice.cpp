@@ -30,6 +30,7 @@ void GameManager::DiceShoot_NumberOfDiceShootRandomly_FromCupClikRoll() {
     dieOf(die).MoveDiceAfterRoll_InCup(RollDiceOutPlacePosArr[i]);
   }
   SetLevelObj_WRT_RollDiceflipLevel();
+  throwAwaitsAnalysis = true;
   invoke("GetActiveHighlighterOfMatchedDices_WRT_Rules", kAnalysisDelay);
   match::setInteractable(*Re_RollDiceBtn, false);
   match::setInteractable(*ScoreDoubleBtn, false);

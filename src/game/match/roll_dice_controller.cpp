@@ -40,7 +40,7 @@ void RollDiceController::start() { slectStatus = SlectStatus::UnSelected; }
 
 void RollDiceController::onPointerUp() {
   GameManager* match = GameManager::GM_INSTANCE.get();
-  if (match->FreelRollDiceObj->activeSelf()) return;
+  if (match->FreelRollDiceObj->activeSelf() || match->awaitsRollAnalysis()) return;
   if (match->ISFoundCurrent_AITurn()) {
     match->ShowCurrrentAITurnPopUpText();
     return;

@@ -12,6 +12,7 @@ constexpr double kComputerPicksDelay = 1.0;
 }  // namespace
 
 void GameManager::GetActiveHighlighterOfMatchedDices_WRT_Rules() {
+  throwAwaitsAnalysis = false;
   // The free list holds exactly the dice of the throw, in throw order.
   const std::vector<engine::SceneObject*> thrown = NumberOfDiceRollObj_FromBaskitlist;
   std::vector<rules::Face> faces;
