@@ -33,8 +33,11 @@ std::uint32_t Random::below(std::uint32_t bound) {
   }
 }
 
-int Random::range(int minInclusive, int maxExclusive, Draw kind) {
-  std::deque<int>& fed = kind == Draw::DieFace ? fedFaces_ : fedOther_;
+// A kind the game never named is fed and drawn as any other draw.
+std::deque<int>& Random::fedOf(DrawKind kind) { return fed_[kind < kDrawKinds ? kind : kAnyDraw]; }
+
+int Random::range(int minInclusive, int maxExclusive, DrawKind kind) {
+  std::deque<int>& fed = fedOf(kind);
   if (!fed.empty()) {
     int value = fed.front();
     fed.pop_front();
@@ -51,8 +54,8 @@ int Random::range(int minInclusive, int maxExclusive, Draw kind) {
   return static_cast<int>(static_cast<std::int64_t>(minInclusive) + below(span));
 }
 
-void Random::feed(Draw kind, const std::vector<int>& values) {
-  std::deque<int>& fed = kind == Draw::DieFace ? fedFaces_ : fedOther_;
+void Random::feed(DrawKind kind, const std::vector<int>& values) {
+  std::deque<int>& fed = fedOf(kind);
   fed.insert(fed.end(), values.begin(), values.end());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -8,8 +10,11 @@
 
 namespace engine {
 
-// What a draw is for, so tests can feed die faces apart from every other draw.
-enum class Draw { DieFace, Other };
+// What a draw is for, so that tests can feed one kind of draw apart from the others. The game
+// names its own kinds, from 1 up to kDrawKinds - 1; kAnyDraw is every draw it does not name.
+using DrawKind = std::size_t;
+inline constexpr DrawKind kAnyDraw = 0;
+inline constexpr std::size_t kDrawKinds = 4;
 
 // The one random source: uniform integers in a half-open range. It is our own generator (PCG32)
 // and our own range reduction, so a seed gives the same match with every standard library.
@@ -19,9 +24,9 @@ class Random {
 
   void reseed(std::uint64_t seed);
   // A value in [minInclusive, maxExclusive); minInclusive when the range is empty.
-  int range(int minInclusive, int maxExclusive, Draw kind = Draw::Other);
+  int range(int minInclusive, int maxExclusive, DrawKind kind = kAnyDraw);
   // Values the next draws of that kind return, in order, before the generator is asked again.
-  void feed(Draw kind, const std::vector<int>& values);
+  void feed(DrawKind kind, const std::vector<int>& values);
   // The complaint about the first fed value that lay outside its draw's range, once.
   std::optional<std::string> takeFeedError();
 
@@ -30,8 +35,9 @@ class Random {
   std::uint32_t below(std::uint32_t bound);
 
   std::uint64_t state_ = 0;
-  std::deque<int> fedFaces_;
-  std::deque<int> fedOther_;
+  std::deque<int>& fedOf(DrawKind kind);
+
+  std::array<std::deque<int>, kDrawKinds> fed_;
   std::optional<std::string> feedError_;
 };
 

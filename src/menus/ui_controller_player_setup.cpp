@@ -83,7 +83,7 @@ void UI_Controller::SetAvatarIDIntoPrefsModeWise(bool IsSinglePlayer, int avatar
 void UI_Controller::RoboAvatarSelection() {
   if (AppController::gamePlayMode != Mode::VsCOMPUTER || RobotAvatar2Sprites.empty()) return;
   int count = static_cast<int>(RobotAvatar2Sprites.size());
-  int robot = runtime().random().range(0, count, engine::Draw::Other);
+  int robot = runtime().random().range(0, count, engine::kAnyDraw);
   Player2AvatarImage->picture = RobotAvatar2Sprites[static_cast<std::size_t>(robot)];
   PlayerPreManager::SetSelectedPlayerAvatarId_(selecteAvatarPlayer2VC_ModeKey, robot);
   NextBtnObj->setActive(false);

@@ -21,6 +21,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/text_label.h"
+#include "game/match/dice_draws.h"
 #include "game/state/app_controller.h"
 
 // Small scenes that give a script something of every kind to reach: a controller with fields
@@ -94,7 +95,7 @@ class Cup : public engine::Component {
   std::string_view typeName() const override { return "Cup"; }
   void onPointerUp() override {
     for (engine::SceneObject* die : table_->dice) {
-      die->get<DieController>()->DiceNumber = runtime().random().range(0, 6, engine::Draw::DieFace);
+      die->get<DieController>()->DiceNumber = runtime().random().range(0, 6, kDieFaceDraw);
     }
     runtime().log().write("thrown");
     table_->invoke("Analyse", 1.0);

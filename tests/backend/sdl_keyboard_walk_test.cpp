@@ -15,6 +15,7 @@
 #include "engine/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_label.h"
+#include "game/match/dice_draws.h"
 #include "game/match/game_manager.h"
 #include "game/state/app_controller.h"
 #include "menus/ui_controller.h"
@@ -79,7 +80,7 @@ struct SdlKeyboardWalk : testing::Test {
 
   // Thrown with Space, the ones tapped by their places, banked with Enter.
   void playATurn() {
-    runtime.random().feed(engine::Draw::DieFace, kThreeOnes);
+    runtime.random().feed(kDieFaceDraw, kThreeOnes);
     key(SDL_SCANCODE_SPACE);
     wait(kThrow);
     for (SDL_Scancode one : kTheOnes) key(one);

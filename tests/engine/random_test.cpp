@@ -10,7 +10,10 @@
 namespace engine {
 namespace {
 
-std::vector<int> draws(Random& random, int count, int low, int high, Draw kind = Draw::Other) {
+// A kind of draw of the test's own, fed apart from the others.
+constexpr DrawKind kFaces = 1;
+
+std::vector<int> draws(Random& random, int count, int low, int high, DrawKind kind = kAnyDraw) {
   std::vector<int> drawn;
   for (int i = 0; i < count; ++i) drawn.push_back(random.range(low, high, kind));
   return drawn;
@@ -63,20 +66,20 @@ TEST(RandomRange, AnEmptyRangeGivesItsLowerEnd) {
 TEST(RandomFeed, FedValuesComeFirstInOrderAndByKind) {
   Random fed(5);
   Random plain(5);
-  fed.feed(Draw::DieFace, {5, 0, 3});
-  fed.feed(Draw::Other, {1});
-  fed.feed(Draw::DieFace, {2});
+  fed.feed(kFaces, {5, 0, 3});
+  fed.feed(kAnyDraw, {1});
+  fed.feed(kFaces, {2});
 
-  EXPECT_EQ(fed.range(0, 2, Draw::Other), 1);
-  EXPECT_EQ(draws(fed, 4, 0, 6, Draw::DieFace), (std::vector<int>{5, 0, 3, 2}));
-  EXPECT_EQ(draws(fed, 20, 0, 6, Draw::DieFace), draws(plain, 20, 0, 6))
+  EXPECT_EQ(fed.range(0, 2, kAnyDraw), 1);
+  EXPECT_EQ(draws(fed, 4, 0, 6, kFaces), (std::vector<int>{5, 0, 3, 2}));
+  EXPECT_EQ(draws(fed, 20, 0, 6, kFaces), draws(plain, 20, 0, 6))
       << "fed values do not move the generator";
   EXPECT_FALSE(fed.takeFeedError().has_value());
 }
 
 TEST(RandomFeed, AnOutOfRangeValueIsReportedOnce) {
   Random random(1);
-  random.feed(Draw::Other, {7, 9, 1});
+  random.feed(kAnyDraw, {7, 9, 1});
   EXPECT_EQ(random.range(0, 3), 0) << "the draw still gives a value of its range";
   random.range(0, 3);
   EXPECT_EQ(random.range(0, 3), 1);

@@ -265,7 +265,7 @@ TEST_F(MenuScenes, TheChosenAvatarShowsOnTheBetScreenAndInTheMatch) {
 
 TEST_F(MenuScenes, TheComputerShowsTheRobotDrawnForItHereAndInTheMatch) {
   AppController::gamePlayMode = Mode::VsCOMPUTER;
-  runtime.random().feed(engine::Draw::Other, {2, 0});
+  runtime.random().feed(engine::kAnyDraw, {2, 0});
   enter("MultiPlayerBet");
   EXPECT_EQ(pictureOf(ui().Player2AvatarImage), "RobotAvatar2");
   enter("GAMEPLAY");

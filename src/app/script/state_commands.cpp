@@ -7,6 +7,7 @@
 #include "app/script/commands.h"
 #include "engine/members.h"
 #include "engine/runtime.h"
+#include "game/match/dice_draws.h"
 
 namespace script {
 
@@ -39,14 +40,14 @@ LineOutcome dice(ScriptContext& context, Arguments arguments) {
       return Stop{fmt::format("a die face is 0..{}, not {}", kDieFaces - 1, face)};
     }
   }
-  context.runtime().random().feed(engine::Draw::DieFace, faces.value());
+  context.runtime().random().feed(kDieFaceDraw, faces.value());
   return ran();
 }
 
 LineOutcome draw(ScriptContext& context, Arguments arguments) {
   Result<std::vector<int>> values = wholeNumbers(arguments);
   if (!values.ok()) return values.stop();
-  context.runtime().random().feed(engine::Draw::Other, values.value());
+  context.runtime().random().feed(engine::kAnyDraw, values.value());
   return ran();
 }
 

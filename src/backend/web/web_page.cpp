@@ -11,6 +11,7 @@
 #include "backend/web/web_frame_loop.h"
 #include "engine/headless.h"
 #include "engine/runtime.h"
+#include "game/match/dice_draws.h"
 #include "scenes/scene_catalog.h"
 
 namespace web {
@@ -41,7 +42,7 @@ void applyOptions(engine::Runtime& runtime, const PageOptions& options) {
     std::random_device device;
     runtime.random().reseed(std::uint64_t(device()) << kHalfSeedBits | device());
   }
-  if (!options.dice.empty()) runtime.random().feed(engine::Draw::DieFace, options.dice);
+  if (!options.dice.empty()) runtime.random().feed(kDieFaceDraw, options.dice);
 }
 
 }  // namespace

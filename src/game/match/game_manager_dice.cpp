@@ -5,6 +5,7 @@
 #include "engine/sprite_renderer.h"
 #include "game/match/board_active_dice_controller.h"
 #include "game/match/board_row.h"
+#include "game/match/dice_draws.h"
 #include "game/match/game_manager.h"
 #include "game/match/roll_dice_controller.h"
 #include "game/match/scene_parts.h"
@@ -23,7 +24,7 @@ void GameManager::DiceShoot_NumberOfDiceShootRandomly_FromCupClikRoll() {
   for (std::size_t i = 0; i < thrown.size(); ++i) {
     engine::SceneObject* die = thrown[i];
     die->setActive(true);
-    const int face = runtime().random().range(0, faces, engine::Draw::DieFace);
+    const int face = runtime().random().range(0, faces, kDieFaceDraw);
     die->get<engine::SpriteRenderer>()->picture =
         RollDicesSpritesArr[static_cast<std::size_t>(face)];
     dieOf(die).DiceNumber = face;

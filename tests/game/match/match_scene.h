@@ -8,6 +8,7 @@
 
 #include "engine/runtime.h"
 #include "engine/ui/button.h"
+#include "game/match/dice_draws.h"
 #include "game/match/farkle_dust_bin_controller.h"
 #include "game/match/game_manager.h"
 #include "game/state/app_controller.h"
@@ -30,7 +31,7 @@ class MatchScene : public ::testing::Test {
 
   void load(AppController::GamePlayMode mode, std::vector<int> firstTurnDraw = {}) {
     AppController::gamePlayMode = mode;
-    runtime.random().feed(engine::Draw::Other, firstTurnDraw);
+    runtime.random().feed(engine::kAnyDraw, firstTurnDraw);
     runtime.loadSceneNow("GAMEPLAY");
     runtime.frame();
   }
@@ -50,7 +51,7 @@ class MatchScene : public ::testing::Test {
 
   // A throw of the cup with chosen faces, left to land and be looked at.
   void throwDice(std::vector<int> faces) {
-    runtime.random().feed(engine::Draw::DieFace, faces);
+    runtime.random().feed(kDieFaceDraw, faces);
     tapCup();
     settle();
   }
