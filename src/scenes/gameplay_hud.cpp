@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "art/hud_pictures.h"
+#include "art/menu_pictures.h"
 #include "art/sound_clips.h"
 #include "engine/runtime.h"
 #include "engine/scene_object.h"
@@ -195,11 +196,16 @@ void buildAlert(UI_Controller& ui, SceneObject& canvas) {
 // --- Game-over dialogs --------------------------------------------------------------------
 
 // Each showing of a game-over dialog asks for an interstitial.
+// A game-over dialog: a dimmed backdrop over the finished match, which keeps taps and the
+// keyboard from the table under it, and in its middle the panel that holds the results.
 SceneObject& dialog(SceneObject& canvas, std::string name) {
-  SceneObject& panel = uiObject(canvas, std::move(name), centred(0.0f, 0.0f, kDialogSize));
+  SceneObject& backdrop = filling(canvas, std::move(name));
+  addImage(backdrop, art::menuPictures().backdrop);
+  backdrop.add<engine::Button>();
+  backdrop.add<PassEventAppMetrica>().IsGameOver = true;
+  SceneObject& panel = uiObject(backdrop, "Panel", centred(0.0f, 0.0f, kDialogSize));
   addImage(panel, art::hudPictures().panel);
-  panel.add<PassEventAppMetrica>().IsGameOver = true;
-  panel.setActive(false);
+  backdrop.setActive(false);
   return panel;
 }
 
@@ -236,7 +242,7 @@ engine::Image& resultRibbon(SceneObject& dialogPanel, std::string name,
 
 void buildSinglePlayerDialog(UI_Controller& ui, SceneObject& canvas) {
   SceneObject& panel = dialog(canvas, "GameOverDialoge_SP");
-  ui.GameOverDialoge_SP = &panel;
+  ui.GameOverDialoge_SP = panel.parent();
   const art::HudPictures& pictures = art::hudPictures();
   ui.WinTrophyImages = &resultRibbon(panel, "WinTrophyImages", pictures.youWinner);
   ui.TrophyImage =
@@ -287,7 +293,7 @@ PlayerColumn buildPlayerColumn(SceneObject& panel, const std::array<std::string,
 
 void buildTwoPlayerDialog(UI_Controller& ui, SceneObject& canvas) {
   SceneObject& panel = dialog(canvas, "GameOverDialoge_MP");
-  ui.GameOverDialoge_MP = &panel;
+  ui.GameOverDialoge_MP = panel.parent();
   ui.WinTropyImagesMM = &resultRibbon(panel, "WinTropyImagesMM", art::hudPictures().playerOneWon);
   label(panel, "Caption", centred(-kCaptionSize.x / 2, kGoalRow, kCaptionSize), "GOAL", kBodyFont);
   ui.CurrentGoalTextMM = &label(panel, "CurrentGoalTextMM",

@@ -41,9 +41,18 @@ class BackKeyWatcher : public engine::Component {
   std::vector<bool> frames;
 };
 
-// The keys reach what the scene names in its keyboard play, as the match's scene does.
-struct Table : SmallScreen {
+// A screen of widgets, as the menus have.
+struct Form : SmallScreen {
   DesktopInput input{runtime};
+
+  void countedButton(const char* name, engine::Vec2 at, int& clicks) {
+    engine::SceneObject& object = uiObject(canvas, name, {20, 20}, at);
+    object.add<engine::Button>().onClick.push_back([&clicks] { ++clicks; });
+  }
+};
+
+// The keys reach what the scene names in its keyboard play, as the match's scene does.
+struct Table : Form {
   engine::KeyboardPlay& keys = runtime.createObject("Keys").add<engine::KeyboardPlay>();
 
   NamedReceiver& worldReceiver(std::string name, std::string_view type, float x) {
@@ -51,11 +60,6 @@ struct Table : SmallScreen {
     object.setPosition({x, 0, 0});
     object.add<engine::Collider2D>();
     return object.add<NamedReceiver>(type);
-  }
-
-  void countedButton(const char* name, engine::Vec2 at, int& clicks) {
-    engine::SceneObject& object = uiObject(canvas, name, {20, 20}, at);
-    object.add<engine::Button>().onClick.push_back([&clicks] { ++clicks; });
   }
 };
 
@@ -114,7 +118,7 @@ TEST(SdlKeyboard, EnterPressesTheCollectButtonWhenItCanBePressed) {
 }
 
 TEST(SdlKeyboard, TabMovesBetweenPressableButtonsAndEnterOrSpacePressesThem) {
-  Table table;
+  Form table;
   int first = 0;
   int greyed = 0;
   int hidden = 0;
@@ -125,15 +129,11 @@ TEST(SdlKeyboard, TabMovesBetweenPressableButtonsAndEnterOrSpacePressesThem) {
   table.countedButton("CollectPoint", {30, 0}, last);
   table.runtime.find("Greyed")->get<engine::Button>()->interactable = false;
   table.runtime.find("Hidden")->setActive(false);
-  NamedReceiver& cup = table.worldReceiver("Cup", "FarkleDustBinController", 0);
-  table.keys.playTarget = &cup.object();
-  table.keys.confirmButton = table.runtime.find("CollectPoint");
 
   press(table.input, SDL_SCANCODE_TAB);
   EXPECT_EQ(table.input.focus().keyboard.get(), table.runtime.find("First"));
-  press(table.input, SDL_SCANCODE_SPACE);  // the focused button, not the cup
+  press(table.input, SDL_SCANCODE_SPACE);
   EXPECT_EQ(first, 1);
-  EXPECT_EQ(cup.releases, 0);
 
   press(table.input, SDL_SCANCODE_TAB);  // past the greyed and the hidden one
   press(table.input, SDL_SCANCODE_RETURN);
@@ -144,14 +144,35 @@ TEST(SdlKeyboard, TabMovesBetweenPressableButtonsAndEnterOrSpacePressesThem) {
   EXPECT_EQ(table.input.focus().keyboard.get(), table.runtime.find("CollectPoint"));
   EXPECT_EQ(greyed + hidden, 0);
 
-  // The mouse takes over from the keyboard: the focus goes, and Space throws again.
+  // The mouse takes over from the keyboard: the focus goes, and Space presses nothing.
   clickAt(table.input, {10, 10});
   EXPECT_FALSE(table.input.focus().keyboard);
   press(table.input, SDL_SCANCODE_SPACE);
-  EXPECT_EQ(cup.releases, 1);
+  EXPECT_EQ(first + last, 2);
 }
 
-struct NameField : Table {
+// In a match the throw and bank keys stay the match's: a button Tab moved to (surrender) is not
+// pressed by them.
+TEST(SdlKeyboard, InAMatchSpaceThrowsAndEnterBanksWhereverTheFocusIs) {
+  Table table;
+  int surrendered = 0;
+  int collected = 0;
+  table.countedButton("SurrenderGame", {-30, 80}, surrendered);
+  table.countedButton("CollectPoint", {30, -80}, collected);
+  NamedReceiver& cup = table.worldReceiver("Cup", "FarkleDustBinController", 0);
+  table.keys.playTarget = &cup.object();
+  table.keys.confirmButton = table.runtime.find("CollectPoint");
+
+  press(table.input, SDL_SCANCODE_TAB);
+  ASSERT_EQ(table.input.focus().keyboard.get(), table.runtime.find("SurrenderGame"));
+  press(table.input, SDL_SCANCODE_SPACE);
+  press(table.input, SDL_SCANCODE_KP_ENTER);
+  EXPECT_EQ(cup.releases, 1);
+  EXPECT_EQ(collected, 1);
+  EXPECT_EQ(surrendered, 0);
+}
+
+struct NameField : Form {
   engine::SceneObject& field = uiObject(canvas, "SetPlayer1_NameValue_OnValueType", {80, 20});
   engine::TextInput& input_ = field.add<engine::TextInput>();
   std::vector<std::string> changes;
@@ -239,14 +260,11 @@ TEST(SdlKeyboard, TabOntoATextInputTypesIntoItAndTabGoesOnOutOfIt) {
   EXPECT_EQ(name.input.focus().keyboard.get(), name.runtime.find("Next"));
 }
 
-struct Stake : Table {
+struct Stake : Form {
   engine::Slider& slider = uiObject(canvas, "Stake", {80, 10}).add<engine::Slider>();
-  int collected = 0;
   std::vector<float> changes;
 
   Stake() {
-    countedButton("CollectPoint", {0, -60}, collected);
-    keys.confirmButton = runtime.find("CollectPoint");
     slider.onValueChanged.push_back([this](float value) { changes.push_back(value); });
   }
   void range(float low, float high, bool whole) {
@@ -289,8 +307,10 @@ TEST(SdlKeyboard, HeldArrowsKeepTheSliderMovingToItsEndsAndEnterPressesNothingOn
   for (int i = 0; i < 25; ++i) press(stake.input, SDL_SCANCODE_RIGHT);
   EXPECT_EQ(stake.slider.value(), 100.0f);
 
-  press(stake.input, SDL_SCANCODE_RETURN);  // no bank while the slider has the focus
-  EXPECT_EQ(stake.collected, 0);
+  std::size_t changed = stake.changes.size();
+  press(stake.input, SDL_SCANCODE_RETURN);
+  EXPECT_EQ(stake.changes.size(), changed);
+  EXPECT_EQ(stake.input.focus().keyboard.get(), &stake.slider.object());
 }
 
 // A dialog's panel over a button, and a dialog's backdrop: a button that does nothing.

@@ -109,5 +109,54 @@ TEST(UiInput, ThePlayKeysReachWhatTheSceneNames) {
   EXPECT_EQ(confirmed, 1);
 }
 
+// In a match Space throws and Enter banks, whatever Tab moved the focus to: a focused surrender
+// button must not be pressed by the throw key. Only a dialog laid over the table takes the keys
+// for its own buttons, and then nothing under it is played.
+TEST(UiInput, InAMatchSpaceAndEnterPlayWhateverHasTheFocusUnlessADialogCoversTheTable) {
+  Player player;
+  Releases& cup = player.worldPiece("Cup", 0);
+  Releases& die = player.worldPiece("Die", 2);
+  int surrendered = 0;
+  int banked = 0;
+  int closed = 0;
+  auto counter = [](int& count) { return [&count] { ++count; }; };
+  player.uiObject(player.canvas, "Surrender", {20, 10}, {-30, 80})
+      .add<Button>()
+      .onClick.push_back(counter(surrendered));
+  SceneObject& collect = player.uiObject(player.canvas, "Collect", {20, 10}, {30, -80});
+  collect.add<Button>().onClick.push_back(counter(banked));
+  auto& keys = player.runtime.createObject("Keys").add<KeyboardPlay>();
+  keys.playTarget = &cup.object();
+  keys.pieces = {&die.object()};
+  keys.confirmButton = &collect;
+
+  player.key(Key::Tab);
+  ASSERT_EQ(player.input.focus().keyboard.get(), player.runtime.find("Surrender"));
+  player.key(Key::Space);
+  player.key(Key::Enter);
+  EXPECT_EQ(cup.count, 1);
+  EXPECT_EQ(banked, 1);
+  EXPECT_EQ(surrendered, 0);
+
+  // A dialog over the whole table: its button takes Space and Enter, and neither the cup, the
+  // die nor the covered collect button hears a key.
+  SceneObject& backdrop = player.uiObject(player.canvas, "Dialog", {100, 200});
+  backdrop.add<Image>();
+  player.uiObject(backdrop, "Close", {20, 10}).add<Button>().onClick.push_back(counter(closed));
+  player.key(Key::Tab);
+  ASSERT_EQ(player.input.focus().keyboard.get(), player.runtime.find("Close"));
+  player.key(Key::Space);
+  player.key(Key::Enter);
+  player.key(Key::Digit1);
+  player.click({10, 10});  // on the backdrop: the focus goes
+  player.key(Key::Space);
+  player.key(Key::Enter);
+  EXPECT_EQ(closed, 2);
+  EXPECT_EQ(cup.count, 1);
+  EXPECT_EQ(die.count, 0);
+  EXPECT_EQ(banked, 1);
+  EXPECT_EQ(surrendered, 0);
+}
+
 }  // namespace
 }  // namespace engine

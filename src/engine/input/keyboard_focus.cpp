@@ -62,6 +62,15 @@ SceneObject* moveKeyboardFocus(const Runtime& runtime, UiFocus& focus, bool forw
   return focus.keyboard.get();
 }
 
+bool reachableWidget(const Runtime& runtime, const SceneObject& widget) {
+  std::vector<UiElement> elements = layoutUi(runtime);
+  OverlayLayout overlay = overlayLayout(runtime);
+  for (const UiElement& element : elements) {
+    if (element.object == &widget) return reachable(element, elements, overlay);
+  }
+  return false;
+}
+
 SceneObject* focusedWidget(const Runtime& runtime, const UiFocus& focus) {
   SceneObject* object = focus.keyboard.get();
   if (object == nullptr) return nullptr;

@@ -16,4 +16,8 @@ SceneObject* moveKeyboardFocus(const Runtime& runtime, UiFocus& focus, bool forw
 // The widget the focus is on, while the keyboard can still reach it; null otherwise.
 SceneObject* focusedWidget(const Runtime& runtime, const UiFocus& focus);
 
+// Whether a finger at the widget's centre would land on the widget, and not on a dialog or the
+// screen overlay laid over it.
+bool reachableWidget(const Runtime& runtime, const SceneObject& widget);
+
 }  // namespace engine

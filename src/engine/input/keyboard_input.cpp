@@ -99,7 +99,7 @@ void KeyboardInput::moveFocus(bool forwards) {
 
 bool KeyboardInput::pressFocusedWidget() {
   SceneObject* widget = focusedWidget(runtime_, focus_);
-  if (widget == nullptr) return false;
+  if (widget == nullptr || keyboardPlayKeepsTheKeys(runtime_, *widget)) return false;
   pressWidget(focus_, entry_, *widget);
   return true;
 }

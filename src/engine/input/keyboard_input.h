@@ -30,7 +30,8 @@ class KeyboardInput {
   void type(KeyAction action, bool backwards);
   // Tab onto a text input starts typing into it, as on a desktop form.
   void moveFocus(bool forwards);
-  // Enter and Space press the widget Tab moved to; false without one.
+  // Enter and Space press the widget Tab moved to; false without one, or where the scene's
+  // keyboard play keeps them.
   bool pressFocusedWidget();
   void stepFocusedSlider(float direction);
 

@@ -46,10 +46,6 @@ int drawOrder(const SceneObject& object) {
   return sprite != nullptr ? sprite->order : 0;
 }
 
-bool catchesPointer(const SceneObject& object) {
-  return enabledOn<Image>(object) != nullptr || isWidget(object);
-}
-
 // The object itself or the nearest parent that is a widget.
 SceneObject* widgetAbove(SceneObject& object) {
   for (SceneObject* up = &object; up != nullptr; up = up->parent()) {
@@ -59,6 +55,10 @@ SceneObject* widgetAbove(SceneObject& object) {
 }
 
 }  // namespace
+
+bool catchesPointer(const SceneObject& object) {
+  return enabledOn<Image>(object) != nullptr || isWidget(object);
+}
 
 bool isWidget(const SceneObject& object) {
   return enabledOn<Button>(object) != nullptr || enabledOn<Slider>(object) != nullptr ||

@@ -27,6 +27,8 @@ ScreenRect widgetRect(const Runtime& runtime, const SceneObject& widget);
 
 // Whether the object carries an enabled button, slider or text input.
 bool isWidget(const SceneObject& object);
+// Whether the object keeps the pointer from what lies under it: a picture or a widget.
+bool catchesPointer(const SceneObject& object);
 
 // The world object under the point whose enabled collider is drawn topmost (highest sprite
 // order, then latest in the scene), if any.
