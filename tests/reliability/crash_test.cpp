@@ -32,7 +32,21 @@ namespace {
 namespace fs = std::filesystem;
 using settings_files::TempDir;
 
+#if defined(__SANITIZE_ADDRESS__)
+#define FARKLE_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FARKLE_SANITIZED 1
+#endif
+#endif
+
+// A sanitized game starts several times slower; its pass looks for memory faults in the killed
+// games, which a quarter of the kills find as well as all of them.
+#ifdef FARKLE_SANITIZED
+constexpr int kKills = 50;
+#else
 constexpr int kKills = 200;
+#endif
 constexpr unsigned kMostWorkers = 4;
 // After the write a kill waits for, it strikes within this many microseconds: in the middle of
 // the next write as often as between two.
