@@ -12,7 +12,7 @@ AdServiceScript* attachAdService(engine::Runtime& runtime, engine::SceneObject& 
                                  const engine::OverlayLook& look) {
   if (adsSwitchedOff(runtime.settings())) return nullptr;
   sdk::AdSettings settings = storedAdSettings(runtime.settings());
-  auto& driver = object.add<sdk::AdNetworkDriver>(runtime.clock(), settings);
+  auto& driver = object.add<sdk::AdNetworkDriver>(runtime.frameClock(), settings);
   driver.look = look;
   auto& service = object.add<AdServiceScript>(driver.network());
   service.bannerId = settings.bannerUnitId;

@@ -9,6 +9,7 @@
 #include "engine/collider.h"
 #include "engine/headless.h"
 #include "engine/memory_settings_store.h"
+#include "engine/ui/screen_overlay.h"
 
 namespace engine {
 
@@ -220,7 +221,8 @@ void Runtime::endOfFrame() {
 }
 
 void Runtime::frame(double seconds) {
-  clock_.advance(seconds);
+  frameClock_.advance(seconds);
+  clock_.advance(gamePaused() ? 0.0 : seconds);
   input_.beginFrame();
   runStarts();
   runUpdates();
@@ -229,6 +231,14 @@ void Runtime::frame(double seconds) {
   tweens_.advance(log_);
   endOfFrame();
   input_.endFrame();
+}
+
+bool Runtime::gamePaused() const {
+  const std::vector<Component*>& live = liveComponents();
+  return std::any_of(live.begin(), live.end(), [](const Component* c) {
+    const auto* overlay = dynamic_cast<const ScreenOverlay*>(c);
+    return overlay != nullptr && overlay->content().fullScreen;
+  });
 }
 
 bool Runtime::busy() const {
@@ -254,9 +264,12 @@ std::optional<double> Runtime::nextEventIn() const {
   double now = clock_.now();
   // A requested load or destruction happens at the end of the very next frame.
   if (requestedScene_ || !doomed_.empty() || !doomedComponents_.empty()) consider(0.0);
-  if (auto due = calls_.nextDue()) consider(*due - now);
-  if (auto due = sequences_.nextDue()) consider(*due - now);
-  consider(tweens_.nextEndIn());
+  // The game's timers wait for the overlay to go; only what runs on (the overlay) has events.
+  if (!gamePaused()) {
+    if (auto due = calls_.nextDue()) consider(*due - now);
+    if (auto due = sequences_.nextDue()) consider(*due - now);
+    consider(tweens_.nextEndIn());
+  }
   for (Component* c : liveComponents()) {
     consider(c->started_ ? c->nextEventIn() : std::optional<double>(0.0));
   }

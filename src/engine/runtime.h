@@ -29,6 +29,10 @@ namespace engine {
 // One frame: the clock advances; new components start; every active component updates; due
 // delayed calls, sequences and tweens run; then destructions and a requested scene load take
 // effect.
+//
+// A full-screen screen overlay covers the game as a phone's advert does, and the game is paused
+// under it: the game's clock stands still, and with it the delayed calls, sequences, tweens and
+// animations. The frames' own clock never stops; the overlay's service keeps its time by it.
 class Runtime {
  public:
   using SceneBuilder = std::function<void(Runtime&)>;
@@ -43,6 +47,9 @@ class Runtime {
 
   Clock& clock() { return clock_; }
   const Clock& clock() const { return clock_; }
+  const Clock& frameClock() const { return frameClock_; }
+  // A full-screen overlay shows: the game's clock stands still.
+  bool gamePaused() const;
   Random& random() { return random_; }
   Log& log() { return log_; }
   const Log& log() const { return log_; }
@@ -131,6 +138,7 @@ class Runtime {
   void wakeScene();
 
   Clock clock_;
+  Clock frameClock_;
   Random random_;
   Log log_;
   std::unique_ptr<SettingsStore> settings_;

@@ -23,7 +23,7 @@ TEST_F(AdServiceTest, AnInterstitialShowsAfterAFifthOfASecondForThreeSeconds) {
   frames(1);
   EXPECT_EQ(network().display().fullScreen, FullScreenKind::Interstitial);
   EXPECT_EQ(newLines(), Lines{"Interstitial Ad is Opening..."});
-  EXPECT_NEAR(network().display().secondsLeft(runtime.clock().now()), 3.0 - 1.0 / 60, 1e-6);
+  EXPECT_NEAR(network().display().secondsLeft(runtime.frameClock().now()), 3.0 - 1.0 / 60, 1e-6);
   wait(2.9);
   EXPECT_EQ(newLines(), Lines{});
   wait(0.1);
@@ -44,7 +44,8 @@ TEST_F(AdServiceTest, TheCloseButtonEndsAnInterstitialEarly) {
   EXPECT_EQ(newLines(), kClosed);
 }
 
-// A shown interstitial is used up: the second show finds none loaded.
+// A shown interstitial is used up: the second show finds none loaded. It was asked for while the
+// first was on its way, so it waits, with the rest of the game, until the first has closed.
 TEST_F(AdServiceTest, TwoShowsWithinAFifthOfASecondMakeTwoShowCalls) {
   startLoaded();
   newLines();
@@ -52,8 +53,12 @@ TEST_F(AdServiceTest, TwoShowsWithinAFifthOfASecondMakeTwoShowCalls) {
   frames(3);
   service->ShowInterstitialAd();
   wait(0.3);
-  EXPECT_EQ(newLines(),
-            (Lines{"Interstitial Ad is Opening...", "Interstitial ad is not ready yet"}));
+  EXPECT_EQ(newLines(), Lines{"Interstitial Ad is Opening..."});
+  ASSERT_TRUE(controls->close());
+  wait(0.3);
+  Lines closedThenRefused = kClosed;
+  closedThenRefused.push_back("Interstitial ad is not ready yet");
+  EXPECT_EQ(newLines(), closedThenRefused);
 }
 
 TEST_F(AdServiceTest, AnInterstitialNotLoadedWhenDueIsReportedAndNotRequestedAgain) {

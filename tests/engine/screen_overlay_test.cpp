@@ -5,6 +5,7 @@
 #include "engine/input/overlay_press.h"
 #include "engine/render/overlay_layout.h"
 #include "engine/runtime.h"
+#include "engine/sequence.h"
 
 namespace engine {
 namespace {
@@ -99,6 +100,56 @@ TEST_F(Overlay, TheKeyboardClosesOnlyAPanelThatShows) {
   EXPECT_TRUE(fullScreenOverlayShows(runtime));
   closeFullScreenOverlay(runtime);
   EXPECT_EQ(overlay.closes, 1);
+}
+
+// Counts what the game's time brings it: a delayed call, the steps of a sequence, a tween.
+class GameTimer : public Component {
+ public:
+  std::string_view typeName() const override { return "GameTimer"; }
+  void describe(Members& members) override {
+    members.operation("Ring", [this] { ++rings; });
+  }
+  void start() override {
+    invoke("Ring", 0.5);
+    startSequence(steps());
+    runtime().tweens().start(object(), {TweenProperty::LocalPosition,
+                                        Vec3{1, 0, 0},
+                                        Timing::duration(0.5f),
+                                        Ease::Linear,
+                                        nullptr,
+                                        {}});
+  }
+  Sequence steps() {
+    co_await wait(0.5);
+    ++steps_;
+  }
+  int rings = 0;
+  int steps_ = 0;
+};
+
+// A full-screen panel covers the game as a phone's advert does, and the game is paused under it:
+// its clock, delayed calls, sequences and tweens stand still and go on when the panel goes. The
+// overlay's own time runs on all the while.
+TEST_F(Overlay, UnderAFullScreenPanelTheGamesTimeStandsStillAndTheOverlaysRunsOn) {
+  auto& timer = runtime.createObject("Timer").add<GameTimer>();
+  runtime.frame();
+  showPanel();
+  for (int i = 0; i < 60; ++i) runtime.frame();
+  EXPECT_NEAR(runtime.clock().now(), 1.0 / 60, 1e-9);
+  EXPECT_NEAR(runtime.frameClock().now(), 61.0 / 60, 1e-9);
+  EXPECT_EQ(timer.rings + timer.steps_, 0);
+  EXPECT_EQ(timer.object().localPosition().x, 0.0f);
+
+  overlay.shown.fullScreen = false;  // the banner alone pauses nothing
+  showBanner();
+  for (int i = 0; i < 29; ++i) runtime.frame();
+  EXPECT_EQ(timer.rings, 0);
+  runtime.frame();
+  EXPECT_EQ(timer.rings, 1);
+  EXPECT_EQ(timer.steps_, 1);
+  EXPECT_FLOAT_EQ(timer.object().localPosition().x, 1.0f);
+  EXPECT_NEAR(runtime.clock().now(), 31.0 / 60, 1e-9);
+  EXPECT_NEAR(runtime.frameClock().now(), 91.0 / 60, 1e-9);
 }
 
 TEST(OverlayCountdown, ShowsTheWholeSecondsLeftRoundedUpAndNoneUntilClosed) {

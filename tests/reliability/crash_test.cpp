@@ -98,22 +98,26 @@ std::string repeated(const std::string& lines, int times) {
 const std::string kOnes = "0 0 0 1 2 3";
 const std::string kFives = "4 4 4 1 2 3";
 
+// From the second match of a run on, a match opens with an interstitial, and the game stands
+// still under it until it is closed.
+const std::string kLoadMatch = "load GAMEPLAY\nwait 0.5\nads close\n";
+
 std::vector<Movement> movements() {
   const std::string singlePlayerMatch =
       "set gamePlayMode SINGLE_PLAYER\nset CurrrtBetValue 5\nset CurrentGoalValue 3000\n"
       "set CurrentPrizeValue 20\nset CurrentPrizePowerValue2 1\n"
-      "set powerChipsSerive PowerChips_SerivceOnn\nload GAMEPLAY\n"
+      "set powerChipsSerive PowerChips_SerivceOnn\n" +
+      kLoadMatch +
       "dice 0 0 0 1 2 3\ntap FarkleDustBinController\nsettle\ntap Die0\ntap Die1\ntap Die2\n"
       "dice 0 4 1 2 2 3\npress GameManager.Re_RollDiceBtn\n";
   const std::string finishFirstTurn =
       "settle\ntap Die0\ntap Die1\npress GameManager.CollectScoreBtn\nsettle\n";
   const std::string twoPlayerMatch =
       "set gamePlayMode MULTI_PLAYER\nset CurrrtBetValue 500\nset powerChipsSerive "
-      "PowerChips_ServiceOFF\ndraw 0\nload GAMEPLAY\n" +
-      repeated(turn(kOnes.c_str()) + turn(kFives.c_str()), 10);
-  const std::string surrender =
-      "set gamePlayMode SINGLE_PLAYER\nset CurrrtBetValue 5\nload GAMEPLAY\npress SurrenderGame\n"
-      "settle\n";
+      "PowerChips_ServiceOFF\ndraw 0\n" +
+      kLoadMatch + repeated(turn(kOnes.c_str()) + turn(kFives.c_str()), 10);
+  const std::string surrender = "set gamePlayMode SINGLE_PLAYER\nset CurrrtBetValue 5\n" +
+                                kLoadMatch + "press SurrenderGame\nsettle\n";
   const std::string chipsVideo =
       "set gamePlayMode SINGLE_PLAYER\nload SinglePlayerBet\nwait 4\n"
       "press DialogeOpenFun:INAppDialoge\npress ShopChips_DialogeSelection\npress "

@@ -21,8 +21,10 @@ namespace ads::sdk {
 // its own and calls back from there, like a real SDK, so everything it reports must go through
 // the main-thread dispatcher.
 //
-// Time is the game's virtual clock: once per frame the main thread tells the network the time
-// and waits until it has caught up, so a run is the same however the threads are scheduled.
+// Time is the frames' virtual clock, which runs on while the game stands paused under a
+// full-screen advert, as a real network's timing does: once per frame the main thread tells the
+// network the time and waits until it has caught up, so a run is the same however the threads are
+// scheduled.
 class AdNetwork final : public AdsTestControls {
  public:
   using Clock = std::function<double()>;  // read on the main thread only

@@ -17,7 +17,7 @@ class Runtime;
 namespace ads::sdk {
 
 // The network's foothold in the frame, as a real SDK keeps an object of its own in the game:
-// every frame it lets the network catch up with the virtual clock and runs the steps handed to
+// every frame it lets the network catch up with the frames' clock and runs the steps handed to
 // the main thread. It owns the network, and survives scene loads with it.
 class AdNetworkDriver : public engine::ScreenOverlay {
  public:

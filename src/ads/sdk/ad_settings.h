@@ -6,7 +6,7 @@
 namespace ads::sdk {
 
 // How the stand-in ad network behaves, as a real network's dashboard and fill rate would decide
-// it. Times are seconds of the game's virtual clock.
+// it. Times are seconds of the frames' virtual clock (see AdNetwork).
 inline constexpr double kLoadDelaySeconds = 1.0;
 inline constexpr double kInterstitialSeconds = 3.0;
 inline constexpr double kRewardedSeconds = 5.0;

@@ -168,7 +168,7 @@ void describeOverlay(FrameDescription& out, const Runtime& runtime) {
   out.add(content.banner);
   out.add(content.bannerHeightShare);
   out.add(content.bannerText);
-  std::optional<long> countdown = overlayCountdown(content, runtime.clock().now());
+  std::optional<long> countdown = overlayCountdown(content, runtime.frameClock().now());
   out.add(countdown.has_value());
   if (countdown) out.add(std::uint64_t(*countdown));
   const OverlayLook& look = overlay->look;

@@ -62,7 +62,8 @@ void drawOverlay(const Runtime& runtime, Painter& painter) {
   if (overlay == nullptr) return;
   OverlayLayout layout = placeOverlay(overlay->content(), runtime.screen());
   if (layout.content.banner) drawBanner(painter, layout, overlay->look);
-  if (layout.content.fullScreen) drawPanel(painter, layout, overlay->look, runtime.clock().now());
+  if (layout.content.fullScreen)
+    drawPanel(painter, layout, overlay->look, runtime.frameClock().now());
 }
 
 }  // namespace engine
