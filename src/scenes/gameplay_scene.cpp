@@ -36,6 +36,7 @@
 #include "game/rules/combo_pair_score_set_script.h"
 #include "menus/ui_controller.h"
 #include "presentation/audio_settings.h"
+#include "presentation/banner_line.h"
 #include "presentation/camera_multi_resolution.h"
 #include "presentation/sound_player.h"
 #include "scenes/gameplay_hud.h"
@@ -434,6 +435,7 @@ void buildTopStrip(GameManager& match, SceneObject& canvas) {
   }
 }
 
+// One banner shows at a time; the line decides which.
 void buildBanners(GameManager& match, SceneObject& canvas) {
   match.PlayerTurnshopPopUpOj =
       &banner(canvas, "PlayerTurnshopPopUpOj", kTurnBannerAt, kBannerDark, kSinglePlayerBanner);
@@ -442,6 +444,11 @@ void buildBanners(GameManager& match, SceneObject& canvas) {
       &banner(canvas, "FreelRollDiceObj", kRollBannerAt, kFreeRollGold, "FREE ROLL!");
   match.AITurnPopObj =
       &banner(canvas, "AITurnPopObj", kComputerPopUpAt, kComputerBlue, "COMPUTER IS PLAYING");
+  auto& line = canvas.add<BannerLine>();
+  for (SceneObject* each : {match.PlayerTurnshopPopUpOj, match.FarkleImageObj,
+                            match.FreelRollDiceObj, match.AITurnPopObj}) {
+    each->add<LinedBanner>().line = &line;
+  }
 }
 
 // The power-chip counters: one for a single player, one per player in the two-player modes.
