@@ -10,7 +10,9 @@ namespace {
 
 constexpr std::size_t kDiceInTriple = kSetSize;
 
-constexpr const char* kUnscoredTag = "?";
+// A die that earns nothing yet (the first of a set still being set aside) says so in a number,
+// as every other tag does.
+constexpr const char* kUnscoredTag = "0";
 constexpr const char* kClearedTag = " ";
 
 int singlePoints(Face face) {

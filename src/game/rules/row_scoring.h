@@ -14,7 +14,7 @@ namespace rules {
 int tripleValue(Face face);
 
 // One occupied slot after scoring: the points this die earns on its own and its score tag.
-// A hidden tag always carries the text " "; a shown one carries "100", "50", "?" or a set's
+// A hidden tag always carries the text " "; a shown one carries "100", "50", "0" or a set's
 // value.
 struct SlotScore {
   int points = 0;
