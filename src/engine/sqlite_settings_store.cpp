@@ -12,6 +12,8 @@
 
 #include "engine/log.h"
 #include "engine/sqlite_connection.h"
+#include "engine/sqlite_damaged_copy.h"
+#include "engine/sqlite_settings_identity.h"
 #include "engine/sqlite_settings_rows.h"
 
 namespace engine {
@@ -24,29 +26,16 @@ using std::filesystem::path;
 constexpr std::string_view kAppFolder = "farkle";
 // Long enough for a slow disk to finish a write, short enough not to stall a frame for long.
 constexpr int kBusyTimeoutMs = 250;
-// Marks a file as this game's settings file; the four bytes spell "FRKL". Files from before the
-// mark carry 0 and are known by their one table.
-constexpr int kApplicationId = 0x46524b4c;
-constexpr int kSchemaVersion = 1;
 
 // WAL with synchronous=FULL syncs the log at every commit, so each committed write is durable
 // when sqlite3_step returns. The journal mode is switched only once the file has proved sound,
 // because switching rewrites its header and a damaged file is kept as it was found.
 constexpr const char* kSyncSql = "PRAGMA synchronous = FULL";
 constexpr const char* kJournalSql = "PRAGMA journal_mode = WAL";
-constexpr const char* kCreateSql =
-    "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
-    "WITHOUT ROWID";
 constexpr const char* kUpsertSql =
     "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 constexpr const char* kEraseSql = "DELETE FROM settings WHERE key = ?1";
-constexpr const char* kApplicationIdSql = "PRAGMA application_id";
-constexpr const char* kUserVersionSql = "PRAGMA user_version";
-constexpr const char* kSchemaObjectsSql = "SELECT count(*) FROM sqlite_schema";
-constexpr const char* kOwnTableSql =
-    "SELECT (SELECT group_concat(name, ',') FROM "
-    "(SELECT name FROM pragma_table_info('settings') ORDER BY cid)) = 'key,type,value'";
 
 constexpr int kKeyIndex = 1;
 constexpr int kTypeIndex = 2;
@@ -129,46 +118,6 @@ int connect(const path& file, Access access, SqliteConnection& connection) {
   return result == SQLITE_OK ? checkIntegrity(db) : result;
 }
 
-enum class Identity { Ours, New, OursUnmarked, Newer, Foreign };
-
-// Whose file this is: ours by its mark, a new empty one, one of ours from before the mark, one
-// a newer version of the game wrote, or another program's.
-int identify(sqlite3* db, Identity& identity) {
-  sqlite3_int64 applicationId = 0;
-  sqlite3_int64 version = 0;
-  sqlite3_int64 objects = 0;
-  sqlite3_int64 ownTable = 0;
-  int result = queryInt(db, kApplicationIdSql, applicationId);
-  if (result == SQLITE_OK) result = queryInt(db, kUserVersionSql, version);
-  if (result == SQLITE_OK) result = queryInt(db, kSchemaObjectsSql, objects);
-  if (result == SQLITE_OK) result = queryInt(db, kOwnTableSql, ownTable);
-  if (result != SQLITE_OK) return result;
-  if (applicationId == kApplicationId) {
-    identity = version > kSchemaVersion ? Identity::Newer
-               : ownTable == 1          ? Identity::Ours
-                                        : Identity::Foreign;
-  } else if (applicationId != 0 || version != 0) {
-    identity = Identity::Foreign;
-  } else if (objects == 0) {
-    identity = Identity::New;
-  } else {
-    // Without the mark only the one table of the game's earlier files makes a file ours.
-    identity = objects == 1 && ownTable == 1 ? Identity::OursUnmarked : Identity::Foreign;
-  }
-  return SQLITE_OK;
-}
-
-// One transaction, so that a file is never left with the table and without the mark.
-int makeOurs(sqlite3* db, Identity identity) {
-  const std::string sql = fmt::format(
-      "BEGIN IMMEDIATE; {}{}PRAGMA application_id = {}; PRAGMA user_version = {}; COMMIT",
-      identity == Identity::New ? kCreateSql : "", identity == Identity::New ? "; " : "",
-      kApplicationId, kSchemaVersion);
-  const int result = execute(db, sql.c_str());
-  if (result != SQLITE_OK && sqlite3_get_autocommit(db) == 0) execute(db, "ROLLBACK");
-  return result;
-}
-
 int prepareStatements(SqliteConnection& connection) {
   sqlite3* db = connection.db.get();
   int result = prepare(db, kUpsertSql, connection.upsert);
@@ -220,44 +169,6 @@ Opened openFile(const path& file, Access access) {
   Opened broken = failed(db, result);
   broken.found = std::move(opened.found);
   return broken;
-}
-
-// The first number that no earlier copy uses, so that none is ever replaced.
-path freeDamagedName(const path& file) {
-  for (int number = 1;; ++number) {
-    path candidate = file;
-    candidate += fmt::format(".damaged-{}", number);
-    std::error_code error;
-    if (!std::filesystem::exists(candidate, error)) return candidate;
-  }
-}
-
-path withSuffix(path file, std::string_view suffix) {
-  file += suffix;
-  return file;
-}
-
-struct SetAside {
-  path copy;
-  bool withLog = false;  // a log that held anything went along
-};
-
-// The log and its index go with the file: the log may hold the latest writes, and left behind
-// it would be thrown away by the fresh file that takes the name.
-std::optional<SetAside> setAside(const path& file) {
-  SetAside aside{freeDamagedName(file)};
-  std::error_code error;
-  std::filesystem::rename(file, aside.copy, error);
-  if (error) return std::nullopt;
-  const path log = withSuffix(file, "-wal");
-  aside.withLog = std::filesystem::file_size(log, error) > 0 && !error;
-  for (std::string_view companion : {"-wal", "-shm"}) {
-    const path from = withSuffix(file, companion);
-    if (std::filesystem::exists(from, error)) {
-      std::filesystem::rename(from, withSuffix(aside.copy, companion), error);
-    }
-  }
-  return aside;
 }
 
 // Reads what can still be read from a damaged copy: first in key order up to the first broken
