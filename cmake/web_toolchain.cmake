@@ -1,8 +1,12 @@
 # What the browser build compiles with (Emscripten from Debian's package, through emcmake).
 # Its libc++ has coroutines only as <experimental/coroutine>, which engine/coroutine.h falls back
-# to and which it marks deprecated; exceptions are off unless asked for.
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions)
+# to and which it marks deprecated.
+#
+# Exceptions stay off (Emscripten's default): the game catches none, so a throw ends the game on
+# the web as it does natively, and without them calls are plain WebAssembly calls; with
+# -fexceptions every call that could throw goes through JavaScript, which made a frame several
+# times slower.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 # No threads in the page: the ad network runs its jobs inline (ads/sdk/sdk_thread.h).
 add_compile_definitions(FARKLE_NO_THREADS=1)
 

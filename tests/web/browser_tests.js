@@ -175,6 +175,7 @@ test('a single-player match played with taps, its wallet kept across a reload an
     await page.reload();
     await tap(page, 'SinglePlayerSelection');
     await located(page, 'StartGameSingleMode');
+    await settle(page);
     assert.equal(await labelText(page, purse), '495');
 
     // With the server gone, the stored copy of the page plays.

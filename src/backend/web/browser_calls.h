@@ -44,6 +44,7 @@ void farkle_page_notice(const char* text);
 void farkle_page_open(const char* address);
 // Gives the page's hidden text field the focus (bringing up a phone's keyboard), or takes it.
 void farkle_page_text_entry(bool on);
-// The first frame is on the screen.
-void farkle_page_ready();
+// A frame ran: when it started (the page's clock, milliseconds), how long its work took, and
+// whether it drew. The first frame drawn tells the page the game is up.
+void farkle_page_frame(double startedAt, double workMilliseconds, bool drawn);
 }

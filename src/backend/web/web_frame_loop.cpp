@@ -66,10 +66,13 @@ int WebFrameLoop::onAnimationFrame(double now, void* self) {
   return EM_FALSE;
 }
 
+// A wait that ran out runs its frame at once: asking for a display frame would wake the
+// browser's compositor as well, for a frame that mostly draws nothing. One that draws shows at
+// the next refresh all the same.
 void WebFrameLoop::onTimeout(void* self) {
   auto* loop = static_cast<WebFrameLoop*>(self);
   loop->timeout_ = 0;
-  loop->requestFrame();
+  if (!loop->framePending_) loop->frame(emscripten_get_now());
 }
 
 void WebFrameLoop::frame(double now) {
@@ -83,13 +86,12 @@ void WebFrameLoop::frame(double now) {
   // next: the canvas keeps the last frame drawn until then.
   if (runtime_.startsPending()) {
     requestFrame();
+    farkle_page_frame(now, emscripten_get_now() - now, false);
     return;
   }
-  if (drawIfNeeded() && !shown_) {
-    shown_ = true;
-    farkle_page_ready();
-  }
+  bool drawn = drawIfNeeded();
   scheduleAfter();
+  farkle_page_frame(now, emscripten_get_now() - now, drawn);
 }
 
 bool WebFrameLoop::drawIfNeeded() {

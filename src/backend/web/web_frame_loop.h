@@ -49,7 +49,6 @@ class WebFrameLoop {
   double maxStep_;
   bool framePending_ = false;
   long timeout_ = 0;
-  bool shown_ = false;
 };
 
 }  // namespace web

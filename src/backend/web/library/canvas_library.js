@@ -11,6 +11,10 @@ mergeInto(LibraryManager.library, {
     // Measured lines, by font and text: the layout asks for the same lines every frame.
     metrics: null,
     metricsLimit: 4096,
+    // Lines set once into pictures of their own, by font, colour and text: setting text is what
+    // costs most in a frame, and a frame mostly shows the lines of the last one.
+    lines: null,
+    linesLimit: 1024,
     clipped: false,
     colour: function (r, g, b, a) {
       return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' +
@@ -24,6 +28,7 @@ mergeInto(LibraryManager.library, {
         // Made here, not above: a library's fields are copied into the page as text.
         farkleCanvas.tinted = new Map();
         farkleCanvas.metrics = new Map();
+        farkleCanvas.lines = new Map();
         var canvas = document.getElementById('farkle-canvas');
         farkleCanvas.context = canvas.getContext('2d', { alpha: false });
       }
@@ -41,6 +46,24 @@ mergeInto(LibraryManager.library, {
         height: m.fontBoundingBoxAscent + m.fontBoundingBoxDescent };
       if (farkleCanvas.metrics.size >= farkleCanvas.metricsLimit) farkleCanvas.metrics.clear();
       farkleCanvas.metrics.set(key, found);
+      return found;
+    },
+    linePicture: function (line, bold, pixels, r, g, b, m) {
+      var font = farkleCanvas.font(bold, pixels);
+      var key = font + '|' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' +
+        Math.round(b * 255) + '\n' + line;
+      var found = farkleCanvas.lines.get(key);
+      if (found) return found;
+      found = document.createElement('canvas');
+      found.width = Math.max(1, Math.ceil(m.width));
+      found.height = Math.max(1, Math.ceil(m.height));
+      var context = found.getContext('2d');
+      context.font = font;
+      context.textBaseline = 'alphabetic';
+      context.fillStyle = farkleCanvas.colour(r, g, b, 1);
+      context.fillText(line, 0, m.ascent);
+      if (farkleCanvas.lines.size >= farkleCanvas.linesLimit) farkleCanvas.lines.clear();
+      farkleCanvas.lines.set(key, found);
       return found;
     },
     tintedPicture: function (id, r, g, b) {
@@ -72,7 +95,7 @@ mergeInto(LibraryManager.library, {
     context.setTransform(1, 0, 0, 1, 0, 0);
     context.globalAlpha = 1;
     context.imageSmoothingEnabled = true;
-    context.imageSmoothingQuality = 'high';
+    context.imageSmoothingQuality = 'low';
     context.fillStyle = farkleCanvas.colour(r, g, b, 1);
     context.fillRect(0, 0, context.canvas.width, context.canvas.height);
   },
@@ -146,15 +169,13 @@ mergeInto(LibraryManager.library, {
     var line = UTF8ToString(text);
     var m = farkleCanvas.measure(line, bold, pixels);
     if (m.width <= 0 || m.height <= 0) return;
+    var picture = farkleCanvas.linePicture(line, bold, pixels, r, g, b, m);
     var context = farkleCanvas.get();
-    context.save();
-    context.translate(x, y);
-    context.scale(width / m.width, height / m.height);
-    context.font = farkleCanvas.font(bold, pixels);
-    context.textBaseline = 'alphabetic';
-    context.fillStyle = farkleCanvas.colour(r, g, b, a);
-    context.fillText(line, 0, m.ascent);
-    context.restore();
+    context.globalAlpha = a;
+    // The measured line fills the box; the picture holds it with its rounded-up edges.
+    context.drawImage(picture, x, y, picture.width * width / m.width,
+      picture.height * height / m.height);
+    context.globalAlpha = 1;
   },
 
   farkle_canvas_clip_to__deps: ['$farkleCanvas'],

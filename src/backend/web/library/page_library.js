@@ -1,11 +1,14 @@
 // What the game asks of the page around it: its canvas's size and the screen's pixel density,
-// a notice over the game, addresses opened beside it, and word that the first frame is up.
+// a notice over the game, addresses opened beside it, and word of each frame.
 mergeInto(LibraryManager.library, {
-  // Sizes the canvas to the window in device pixels and writes that size; false when the page
-  // has no room for it yet.
+  // Sizes the canvas to the window in device pixels, at most two a CSS pixel, and writes that
+  // size; false when the page has no room for it yet. Phones of three device pixels a CSS pixel
+  // look no sharper at arm's length, while every frame would fill 2.25 times the pixels: on this
+  // machine's headless Chromium that took frames with dice flying past a display refresh.
   farkle_page_fit_canvas: function (size) {
+    var maxRatio = 2;
     var canvas = document.getElementById('farkle-canvas');
-    var ratio = window.devicePixelRatio || 1;
+    var ratio = Math.min(window.devicePixelRatio || 1, maxRatio);
     var width = Math.round(canvas.clientWidth * ratio);
     var height = Math.round(canvas.clientHeight * ratio);
     if (width <= 0 || height <= 0) return 0;
@@ -34,7 +37,7 @@ mergeInto(LibraryManager.library, {
     if (window.farklePage) window.farklePage.textEntry(!!on);
   },
 
-  farkle_page_ready: function () {
-    if (window.farklePage) window.farklePage.ready();
+  farkle_page_frame: function (startedAt, work, drawn) {
+    if (window.farklePage) window.farklePage.frame(startedAt, work, !!drawn);
   },
 });

@@ -145,10 +145,13 @@
       noticeBox.classList.add('shown');
       setTimeout(function () { noticeBox.classList.remove('shown'); }, noticeShownFor);
     },
-    ready: function () {
-      window.farkle.firstFrameAt = performance.now();
+    frame: function (startedAt, work, drawn) {
+      var farkle = window.farkle;
+      if (farkle.recordFrames) farkle.frames.push({ at: startedAt, work: work, drawn: drawn });
+      if (!drawn || farkle.firstFrameAt !== null) return;
+      farkle.firstFrameAt = performance.now();
       // The splash shows for a tenth of a second: a test that wants to look at it asks first.
-      if (window.farkle.keepFirstFrame) window.farkle.firstFrame = canvas.toDataURL();
+      if (farkle.keepFirstFrame) farkle.firstFrame = canvas.toDataURL();
     },
   };
 
@@ -181,11 +184,19 @@
     }
   }
 
+  // What a test set before the page loaded.
+  function asked(name) {
+    return !!(window.farkle && window.farkle[name]);
+  }
+
   window.farkle = {
     // Milliseconds from the start of the navigation to the first frame on the canvas.
     firstFrameAt: null,
-    keepFirstFrame: window.farkle ? !!window.farkle.keepFirstFrame : false,
+    keepFirstFrame: asked('keepFirstFrame'),
     firstFrame: null,
+    // For measuring: every frame's start, work (milliseconds) and whether it drew.
+    recordFrames: asked('recordFrames'),
+    frames: [],
     locate: function (address) {
       return withText(address, function (text) {
         return rectangle(function (rect) { return window.Module._farkle_locate(text, rect); });
