@@ -116,6 +116,11 @@ std::vector<Movement> movements() {
       "set gamePlayMode MULTI_PLAYER\nset CurrrtBetValue 500\nset powerChipsSerive "
       "PowerChips_ServiceOFF\ndraw 0\n" +
       kLoadMatch + repeated(turn(kOnes.c_str()) + turn(kFives.c_str()), 10);
+  // Ten turns of 1000 miss a goal of 30000: the stake of 7 is lost.
+  const std::string singlePlayerLoss =
+      "set gamePlayMode SINGLE_PLAYER\nset CurrrtBetValue 7\nset CurrentGoalValue 30000\n"
+      "set powerChipsSerive PowerChips_ServiceOFF\n" +
+      kLoadMatch + repeated(turn(kOnes.c_str()), 10);
   const std::string surrender = "set gamePlayMode SINGLE_PLAYER\nset CurrrtBetValue 5\n" +
                                 kLoadMatch + "press SurrenderGame\nsettle\n";
   const std::string chipsVideo =
@@ -131,6 +136,7 @@ std::vector<Movement> movements() {
       {singlePlayerMatch, {0, -1, 0, 0}},
       {finishFirstTurn + repeated(turn(kOnes.c_str()), 9), {20, 1, 0, 0}},
       {twoPlayerMatch, {0, 0, 1000, -500}},
+      {singlePlayerLoss, {-7, 0, 0, 0}},
       {surrender, {-5, 0, 0, 0}},
       {chipsVideo, {20, 0, 0, 0}},
       {powerVideo, {0, 3, 0, 0}},
