@@ -57,16 +57,17 @@ inline std::string firstLine(const fs::path& file) {
 }
 
 // Xvfb on the first free display, which it names on the descriptor it is given once it listens.
-// The descriptor stays open while the server runs: it may write the end of the line later.
+// The descriptor stays open while the server runs: it may write the end of the line later. Its
+// screen is as big as the default window unless asked otherwise ("1280x720").
 class XServer {
  public:
-  explicit XServer(const fs::path& log) {
+  explicit XServer(const fs::path& log, const std::string& screen = kWindowSize) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) return;
     named_ = ends[0];
     server_ = std::make_unique<Child>(
-        std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0",
-                                 std::string(kWindowSize) + "x24", "-nolisten", "tcp"},
+        std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", screen + "x24",
+                                 "-nolisten", "tcp"},
         child_process::Options{child_process::environmentWith({}), log, ends[1]});
     close(ends[1]);
     std::string number = readLine();
@@ -102,6 +103,7 @@ struct Session : ::testing::Test {
   std::unique_ptr<XServer> server;
   std::unique_ptr<Child> game;
   std::string window;
+  std::string screenSize = kWindowSize;  // a fixture may ask for another before SetUp
 
   void SetUp() override {
     for (const char* tool : {"Xvfb", "xdotool", "import"}) {
@@ -110,7 +112,7 @@ struct Session : ::testing::Test {
     std::string pattern = (fs::temp_directory_path() / "farkle-xvfb-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder = pattern;
-    server = std::make_unique<XServer>(folder / "xvfb.log");
+    server = std::make_unique<XServer>(folder / "xvfb.log", screenSize);
     ASSERT_FALSE(server->display().empty()) << "Xvfb did not start: see " << folder / "xvfb.log";
   }
 
@@ -141,25 +143,31 @@ struct Session : ::testing::Test {
   }
 
   // The game in a window of the default size, its data in the session's folder, silent, its dice
-  // drawn from that seed, starting in that scene (the first one where empty).
-  void startGame(const std::string& firstScene, std::uint64_t seed) {
+  // drawn from that seed, starting in that scene (the first one where empty); with `options`
+  // added to its command line.
+  void startGame(const std::string& firstScene, std::uint64_t seed,
+                 const std::vector<std::string>& options = {}) {
     auto environment = child_process::environmentWith({{"DISPLAY", server->display()},
                                                        {"WAYLAND_DISPLAY", ""},
                                                        {"SDL_VIDEODRIVER", "x11"},
                                                        {"SDL_AUDIODRIVER", "dummy"},
                                                        {"FARKLE_SEED", std::to_string(seed)},
                                                        {"FARKLE_FIRST_SCENE", firstScene}});
-    game = std::make_unique<Child>(std::vector<std::string>{FARKLE_BINARY, "--size", kWindowSize,
-                                                            "--data-dir", dataDir().string()},
+    std::vector<std::string> command{FARKLE_BINARY, "--size", kWindowSize, "--data-dir",
+                                     dataDir().string()};
+    command.insert(command.end(), options.begin(), options.end());
+    game = std::make_unique<Child>(command,
                                    child_process::Options{environment, folder / "farkle.log"});
     ASSERT_TRUE(game->started());
-    ASSERT_TRUE(eventually([&] {
-      if (game->exited()) return true;
-      child_process::run({"xdotool", "search", "--name", "^Farkle$"}, tool("window.txt"));
-      window = firstLine(folder / "window.txt");
-      return !window.empty();
-    }));
+    ASSERT_TRUE(eventually([&] { return game->exited() || findWindow(); }));
     ASSERT_FALSE(game->exited()) << "the game ended with status " << *game->exited();
+  }
+
+  // The game's window as the server has it now; false while there is none.
+  bool findWindow() {
+    child_process::run({"xdotool", "search", "--name", "^Farkle$"}, tool("window.txt"));
+    window = firstLine(folder / "window.txt");
+    return !window.empty();
   }
 
   void click(engine::ScreenPoint at) {

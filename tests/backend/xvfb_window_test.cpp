@@ -185,13 +185,15 @@ ppm::Rgb rgbOf(engine::Color color) {
   return {channel(color.r), channel(color.g), channel(color.b)};
 }
 
-// Where the network's adverts lie in the window: the banner, and a page over everything.
-engine::OverlayLayout advertsInTheWindow(ads::sdk::FullScreenKind fullScreen) {
+// Where the network's adverts lie in a window of that size: the banner, and a page over
+// everything.
+engine::OverlayLayout advertsInTheWindow(ads::sdk::FullScreenKind fullScreen,
+                                         engine::Screen window = {kWidth, kHeight}) {
   ads::sdk::AdDisplay display;
   display.fullScreen = fullScreen;
   display.banner = true;
   display.bannerHeightShare = ads::sdk::kBannerHeightShare;
-  return engine::placeOverlay(ads::sdk::overlayContentOf(display), engine::Screen{kWidth, kHeight});
+  return engine::placeOverlay(ads::sdk::overlayContentOf(display), window);
 }
 
 // The banner shows along the bottom of the main menu; a click opens its page over the whole
@@ -219,6 +221,33 @@ TEST_F(XvfbWindow, DrawsTheAdvertsOverTheGameAndTheirButtonsTakeTheClicks) {
   ASSERT_TRUE(shows([&](const ppm::Image& shot) {
     return bare(shot, banner, ivory) && sameColour(meanOf(shot, mode), expected);
   })) << "the closed page does not leave the menu and its banner as they were";
+}
+
+// --- Full screen ------------------------------------------------------------------------------
+
+// An X server without a window manager, as Xvfb is: nothing but the game itself makes its window
+// fill the screen.
+struct XvfbFullScreen : Session {
+  static constexpr engine::Screen kScreen{1280, 720};
+  XvfbFullScreen() { screenSize = "1280x720"; }
+};
+
+// The window fills the screen, and the game is laid out for the window it really has: the banner
+// runs along the window's whole bottom edge. SDL may open the window anew as it goes full screen,
+// so the window is looked up again each time.
+TEST_F(XvfbFullScreen, WithoutAWindowManagerTheWindowFillsTheScreenAndTheGameTheWindow) {
+  ASSERT_NO_FATAL_FAILURE(startGame("", kSeed, {"--fullscreen"}));
+  const engine::ScreenRect banner =
+      advertsInTheWindow(ads::sdk::FullScreenKind::None, kScreen).banner;
+  const ppm::Rgb ivory = rgbOf(art::palette::ivory);
+  std::optional<ppm::Image> last;
+  EXPECT_TRUE(eventually([&] {
+    last = findWindow() ? screenshot() : std::nullopt;
+    return last && last->width == kScreen.width && last->height == kScreen.height &&
+           bare(*last, banner, ivory);
+  })) << "the window is "
+      << (last ? last->width : 0) << " x " << (last ? last->height : 0)
+      << ", its bottom edge no banner";
 }
 
 }  // namespace

@@ -74,11 +74,24 @@ class InstalledBackend {
   engine::Runtime& runtime_;
 };
 
+// A full-screen window is made full-screen by the window manager; without one (a bare X
+// server, a kiosk) it keeps the size it was opened at while SDL reports, and the game lays out
+// for, the whole display. Opened at the display's size, it is the size the game lays out for
+// either way.
+SDL_Point openingSize(const DesktopOptions& options) {
+  SDL_DisplayMode display;
+  if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &display) == 0) {
+    return {display.w, display.h};
+  }
+  return {options.width, options.height};
+}
+
 WindowPtr openWindow(const DesktopOptions& options) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Point size = openingSize(options);
   return WindowPtr(SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    options.width, options.height, flags));
+                                    size.x, size.y, flags));
 }
 
 // A graphics card renderer in step with the display if there is one, else SDL's software one.
