@@ -7,6 +7,7 @@
 #include "engine/small_screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen_overlay.h"
 #include "engine/ui/text_input.h"
 
 namespace engine {
@@ -156,6 +157,35 @@ TEST(UiInput, InAMatchSpaceAndEnterPlayWhateverHasTheFocusUnlessADialogCoversThe
   EXPECT_EQ(die.count, 0);
   EXPECT_EQ(banked, 1);
   EXPECT_EQ(surrendered, 0);
+}
+
+// An advert's banner along the bottom of the screen.
+class BannerOverlay : public ScreenOverlay {
+ public:
+  std::string_view typeName() const override { return "BannerOverlay"; }
+  OverlayContent content() const override {
+    OverlayContent shown;
+    shown.banner = true;
+    shown.bannerHeightShare = 0.1f;
+    return shown;
+  }
+  void closeFullScreen() override {}
+  void tapBanner() override {}
+};
+
+// Tab never stops on a button an advert covers, as a finger could not press it.
+TEST(UiInput, TabPassesOverAButtonUnderTheAdvertsBanner) {
+  Player player;
+  auto press = [] {};  // a button that does something is a stop
+  player.uiObject(player.canvas, "Above", {20, 10}, {0, 0}).add<Button>().onClick.push_back(press);
+  player.uiObject(player.canvas, "Under", {20, 10}, {0, -95})
+      .add<Button>()
+      .onClick.push_back(press);
+  player.runtime.createObject("Adverts").add<BannerOverlay>();
+  for (int i = 0; i < 3; ++i) {
+    player.key(Key::Tab);
+    EXPECT_EQ(player.input.focus().keyboard.get(), player.runtime.find("Above"));
+  }
 }
 
 }  // namespace
