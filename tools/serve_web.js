@@ -6,6 +6,7 @@
 
 const fs = require('fs');
 const http = require('http');
+const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
 
@@ -76,6 +77,12 @@ function fileFor(root, url) {
   return file;
 }
 
+function networkAddresses() {
+  return Object.values(os.networkInterfaces()).flat()
+    .filter((entry) => entry.family === 'IPv4' && !entry.internal)
+    .map((entry) => entry.address);
+}
+
 function serve(options) {
   const server = http.createServer((request, response) => {
     if (request.method !== 'GET' && request.method !== 'HEAD') {
@@ -116,6 +123,12 @@ function serve(options) {
     const { port } = server.address();
     const host = options.host.includes(':') ? `[${options.host}]` : options.host;
     console.log(`Serving the game on http://${host}:${port}/`);
+    // Every address means every network this machine is on: say what a phone would open.
+    if (options.host === '0.0.0.0' || options.host === '::') {
+      for (const address of networkAddresses()) {
+        console.log(`  on this machine's network: http://${address}:${port}/`);
+      }
+    }
   });
 }
 

@@ -141,6 +141,25 @@ test('the splash shows first, then the main menu', async () => {
   await context.close();
 });
 
+// As a browser with site data switched off answers any use of its storage.
+test('with storage switched off the game plays and says so on the page', async () => {
+  const context = await browser.newContext(phone);
+  await context.addInitScript(() => {
+    Object.defineProperty(window, 'localStorage', {
+      get() { throw new DOMException('storage is off', 'SecurityError'); },
+    });
+  });
+  const page = await openGame(context);
+  await tap(page, 'SinglePlayerSelection');
+  await located(page, 'StartGameSingleMode');
+  await settle(page);
+  assert.equal(await labelText(page, 'UI_Controller.Player1Total_CoinsChipsCount_Text'), '500');
+  const notice = await page.evaluate(() => document.getElementById('farkle-notice').textContent);
+  assert.match(notice, /keeps no data for this page/);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
 // Round one throws three ones, sets them aside and banks 1000; every later round farkles, so the
 // match is lost against its goal of 3000 and the stake of 5 is gone from the purse of 500.
 test('a single-player match played with taps, its wallet kept across a reload and offline',
