@@ -1,6 +1,6 @@
 #include "engine/memory_settings_store.h"
 
-#include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -26,7 +26,7 @@ int MemorySettingsStore::getInt(std::string_view key, int fallback) const {
 
 float MemorySettingsStore::getFloat(std::string_view key, float fallback) const {
   const float* value = find<float>(key);
-  return value == nullptr || std::isnan(*value) ? fallback : *value;
+  return value == nullptr ? fallback : *value;
 }
 
 std::string MemorySettingsStore::getString(std::string_view key, std::string_view fallback) const {
@@ -39,7 +39,7 @@ void MemorySettingsStore::setInt(std::string_view key, int value) {
 }
 
 void MemorySettingsStore::setFloat(std::string_view key, float value) {
-  values_.insert_or_assign(std::string(key), value);
+  store(std::string(key), value);
 }
 
 void MemorySettingsStore::setString(std::string_view key, std::string_view value) {
@@ -52,7 +52,15 @@ void MemorySettingsStore::deleteKey(std::string_view key) {
 }
 
 void MemorySettingsStore::writeAll(std::span<const SettingWrite> writes) {
-  for (const SettingWrite& write : writes) values_.insert_or_assign(write.key, write.value);
+  for (const SettingWrite& write : writes) store(write.key, write.value);
+}
+
+void MemorySettingsStore::store(std::string key, SettingValue value) {
+  if (isNotANumber(value)) {
+    deleteKey(key);
+  } else {
+    values_.insert_or_assign(std::move(key), std::move(value));
+  }
 }
 
 }  // namespace engine

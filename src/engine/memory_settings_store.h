@@ -11,8 +11,7 @@
 namespace engine {
 
 // Settings that live only as long as the object: for tests, scripts, and the run in which the
-// settings file cannot be used. Each value keeps the type it was written with. A float that is
-// not a number reads as the fallback: no volume or position is ever NaN.
+// settings file cannot be used. Each value keeps the type it was written with.
 class MemorySettingsStore final : public SettingsStore {
  public:
   bool hasKey(std::string_view key) const override;
@@ -30,6 +29,8 @@ class MemorySettingsStore final : public SettingsStore {
   const SettingValue* find(std::string_view key) const;
 
  private:
+  void store(std::string key, SettingValue value);
+
   // The stored value if the key holds one of type T, else null.
   template <typename T>
   const T* find(std::string_view key) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,6 +10,13 @@ namespace engine {
 
 using SettingValue = std::variant<int, float, std::string>;
 
+// A float that is not a number is stored as no value at all: no volume or position read back
+// from the store is ever NaN.
+inline bool isNotANumber(const SettingValue& value) {
+  const float* fraction = std::get_if<float>(&value);
+  return fraction != nullptr && std::isnan(*fraction);
+}
+
 // One value of a batch that is stored all together or not at all.
 struct SettingWrite {
   std::string key;
@@ -17,6 +25,7 @@ struct SettingWrite {
 
 // Stored settings: integers, floats and strings under text keys, kept between runs. A read of an
 // absent key, or of a key stored with another type, answers the fallback and writes nothing.
+// Writing a NaN float removes the key.
 class SettingsStore {
  public:
   virtual ~SettingsStore() = default;

@@ -381,6 +381,7 @@ int SqliteSettingsStore::writeRows(std::span<const SettingWrite> writes) {
 }
 
 int SqliteSettingsStore::writeRow(const SettingWrite& write) {
+  if (isNotANumber(write.value)) return eraseRow(write.key);
   sqlite3_stmt* upsert = connection_->upsert.get();
   const sqlite::StatementUse use(upsert);
   int result = sqlite::bindText(upsert, kKeyIndex, write.key);

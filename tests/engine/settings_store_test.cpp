@@ -206,10 +206,18 @@ TYPED_TEST(SettingsStoreTest, FloatsComeBackBitForBit) {
   }
 }
 
-// A NaN volume would silence the music with NaN samples; it reads as never stored instead.
-TYPED_TEST(SettingsStoreTest, ANaNReadsAsTheFallback) {
-  this->store_->setFloat("NaN", std::numeric_limits<float>::quiet_NaN());
-  EXPECT_EQ(this->store_->getFloat("NaN", kFloatFallback), kFloatFallback);
+// A NaN volume would fill the music with NaN samples; it is stored as no value at all.
+TYPED_TEST(SettingsStoreTest, ANaNIsStoredAsNoValue) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  this->store_->setFloat("Music", 0.5f);
+  this->store_->setFloat("Music", kNaN);
+  const std::vector<engine::SettingWrite> batch = {{"Sound", 0.5f}, {"Sound", kNaN}, {"Fx", kNaN}};
+  this->store_->writeAll(batch);
+  this->reopen();
+  for (const char* key : {"Music", "Sound", "Fx"}) {
+    EXPECT_FALSE(this->store_->hasKey(key)) << key;
+    EXPECT_EQ(this->store_->getFloat(key, kFloatFallback), kFloatFallback) << key;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
