@@ -1,6 +1,9 @@
 #include "app/command_line.h"
 
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 #include <system_error>
@@ -11,8 +14,9 @@ namespace {
 
 // Larger than any screen; a bigger number is a typing slip.
 constexpr int kLargestWindowSide = 16384;
-// More matches than anyone waits for; a bigger number is a typing slip.
+// More matches or random actions than anyone waits for; a bigger number is a typing slip.
 constexpr int kMostSimulatedMatches = 1000000;
+constexpr int kMostMonkeyActions = 100000000;
 
 constexpr const char* kDescription =
     "A Farkle dice game: alone against a goal, two people on one device, or against the computer.";
@@ -44,18 +48,50 @@ CLI::Validator seedCheck() {
           "", "SEED"};
 }
 
-CLI::Validator matchCountCheck() {
-  return {[](const std::string& text) {
+// A count from 1 to `most` of what the word names ("matches", "actions").
+CLI::Validator countCheck(const char* what, int most) {
+  return {[what, most](const std::string& text) {
             int value = 0;
             const char* end = text.data() + text.size();
             auto [stop, error] = std::from_chars(text.data(), end, value);
-            bool sound =
-                error == std::errc() && stop == end && value > 0 && value <= kMostSimulatedMatches;
+            bool sound = error == std::errc() && stop == end && value > 0 && value <= most;
             return sound ? std::string()
-                         : "bad number of matches " + text + " (write 1 to " +
-                               std::to_string(kMostSimulatedMatches) + ")";
+                         : fmt::format("bad number of {} {} (write 1 to {})", what, text, most);
           },
-          "", "MATCHES"};
+          "", "COUNT"};
+}
+
+// Which commands an option serves, for the line that says it was given to another.
+struct OptionUse {
+  const char* option;
+  std::vector<Mode> modes;
+  const char* modesText;
+};
+
+const std::vector<OptionUse>& optionUses() {
+  static const std::vector<OptionUse> uses{
+      {"--size", {Mode::Play}, "play only"},
+      {"--fullscreen", {Mode::Play}, "play only"},
+      // Simulated matches and random play settle their wallets in memory, never in a stored one.
+      {"--data-dir", {Mode::Play, Mode::Script}, "play and script"},
+      {"--seed", {Mode::Simulate, Mode::Monkey}, "simulate and monkey"},
+      {"--power", {Mode::Simulate}, "simulate only"},
+      {"--actions", {Mode::Monkey}, "monkey only"},
+  };
+  return uses;
+}
+
+const char* modeName(Mode mode) {
+  switch (mode) {
+    case Mode::Script:
+      return "script";
+    case Mode::Simulate:
+      return "simulate";
+    case Mode::Monkey:
+      return "monkey";
+    default:
+      return "play";
+  }
 }
 
 CLI::Validator powerCheck() {
@@ -118,12 +154,16 @@ class Parser {
     app_.add_option("--size", size_, "play: the window's size in pixels")
         ->type_name("WIDTHxHEIGHT");
     app_.add_flag("--fullscreen", line.fullscreen, "play: fill the screen");
-    app_.add_option("--seed", line.seed, "simulate: the first match's seed (default 1)")
+    app_.add_option("--seed", line.seed,
+                    "simulate: the first match's seed; monkey: its seed (default 1)")
         ->type_name("S")
         ->check(seedCheck());
     app_.add_option("--power", power_, "simulate: power dice on or off (default off)")
         ->type_name("on|off")
         ->check(powerCheck());
+    app_.add_option("--actions", line.monkeyActions, "monkey: how many actions (default 5000)")
+        ->type_name("N")
+        ->check(countCheck("actions", kMostMonkeyActions));
   }
 
   void addCommands() {
@@ -144,11 +184,16 @@ class Parser {
                     ->footer("Also: --seed S, --power on|off (farkle --help)");
     simulate_->add_option("N", line.simulatedMatches, "how many matches")
         ->required()
-        ->check(matchCountCheck());
+        ->check(countCheck("matches", kMostSimulatedMatches));
+    monkey_ = app_.add_subcommand("monkey",
+                                  "play random taps, presses, slides, typing, back keys and "
+                                  "waits through every screen, checking what must always hold")
+                  ->fallthrough()
+                  ->footer("Also: --seed S, --actions N (farkle --help)");
   }
 
   std::string helpOfCommandGiven() const {
-    for (const CLI::App* command : {play_, script_, simulate_}) {
+    for (const CLI::App* command : {play_, script_, simulate_, monkey_}) {
       if (command->parsed()) return command->help();
     }
     return app_.help();
@@ -162,6 +207,7 @@ class Parser {
     CommandLine& line = result_.commandLine;
     if (script_->parsed()) line.mode = Mode::Script;
     if (simulate_->parsed()) line.mode = Mode::Simulate;
+    if (monkey_->parsed()) line.mode = Mode::Monkey;
     line.powerDice = power_ == "on";
   }
 
@@ -175,22 +221,11 @@ class Parser {
 
   void checkOptionsServeTheMode() {
     const Mode mode = result_.commandLine.mode;
-    const char* name = mode == Mode::Script     ? "script"
-                       : mode == Mode::Simulate ? "simulate"
-                                                : "play";
-    for (const char* option : {"--size", "--fullscreen"}) {
-      if (mode != Mode::Play && app_.count(option) > 0) {
-        fail(std::string(option) + " is for play only, not for " + name);
+    for (const OptionUse& use : optionUses()) {
+      bool serves = std::find(use.modes.begin(), use.modes.end(), mode) != use.modes.end();
+      if (!serves && app_.count(use.option) > 0) {
+        fail(fmt::format("{} is for {}, not for {}", use.option, use.modesText, modeName(mode)));
       }
-    }
-    for (const char* option : {"--seed", "--power"}) {
-      if (mode != Mode::Simulate && app_.count(option) > 0) {
-        fail(std::string(option) + " is for simulate only, not for " + name);
-      }
-    }
-    // Simulated matches settle their wallets in memory, never in a stored one.
-    if (mode == Mode::Simulate && app_.count("--data-dir") > 0) {
-      fail("--data-dir is for play and script, not for simulate");
     }
   }
 
@@ -198,6 +233,7 @@ class Parser {
   CLI::App* play_ = nullptr;
   CLI::App* script_ = nullptr;
   CLI::App* simulate_ = nullptr;
+  CLI::App* monkey_ = nullptr;
   std::string size_;
   std::string power_;
   ParsedCommandLine result_;

@@ -7,7 +7,7 @@
 
 namespace app {
 
-enum class Mode { Play, Script, Simulate, Help, Version };
+enum class Mode { Play, Script, Simulate, Monkey, Help, Version };
 
 struct WindowSize {
   int width = 0;
@@ -22,8 +22,9 @@ struct CommandLine {
   std::optional<WindowSize> windowSize;  // play only
   bool fullscreen = false;               // play only
   int simulatedMatches = 0;              // simulate only
-  std::uint64_t seed = 1;                // simulate only: the first match's seed
+  std::uint64_t seed = 1;                // simulate: the first match's seed; monkey: its seed
   bool powerDice = false;                // simulate only
+  int monkeyActions = 5000;              // monkey only
 };
 
 // The command line, or the one line that says what is wrong with it.

@@ -1,5 +1,5 @@
-// The command line: play in a window (the default), run a scenario script headless, or
-// simulate matches against the computer.
+// The command line: play in a window (the default), run a scenario script headless, simulate
+// matches against the computer, or play at random to check what must always hold.
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/data_folder_lock.h"
 #include "app/script/game_setup.h"
+#include "app/script/monkey.h"
 #include "app/simulate.h"
 #include "app/system_opener.h"
 
@@ -23,6 +24,7 @@ namespace {
 
 constexpr int kBadCommandLine = 2;
 constexpr int kFolderInUse = 1;
+constexpr int kSomethingBroken = 1;
 
 // The one line a second copy of the game on the same data folder gives before it leaves.
 bool inUseByAnotherCopy(const app::DataFolderLock& lock, const std::filesystem::path& dataDir) {
@@ -79,6 +81,18 @@ int runScript(const app::CommandLine& line) {
 #endif
 }
 
+// Random play stops at the first thing it finds broken, naming the seed and action that replay it.
+int runMonkey(const app::CommandLine& line) {
+  const script::MonkeyRun run = script::playMonkey(line.seed, line.monkeyActions);
+  if (run.failure) {
+    std::cout << "seed " << run.failure->seed << ", action " << run.failure->action << ": "
+              << run.failure->broken << '\n';
+    return kSomethingBroken;
+  }
+  std::cout << line.monkeyActions << " actions from seed " << line.seed << ", nothing broken\n";
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,6 +115,8 @@ int main(int argc, char** argv) {
     case app::Mode::Simulate:
       return app::runSimulation(line.simulatedMatches, line.seed, line.powerDice, std::cout,
                                 std::cerr);
+    case app::Mode::Monkey:
+      return runMonkey(line);
     case app::Mode::Play:
       break;
   }

@@ -58,6 +58,18 @@ struct Simulation {
   bool powerDice;
 };
 
+TEST(CommandLineTest, ReadsMonkey) {
+  ParsedCommandLine plain = parseCommandLine({"monkey"});
+  ASSERT_EQ(plain.error, "");
+  EXPECT_EQ(plain.commandLine.mode, Mode::Monkey);
+  EXPECT_EQ(plain.commandLine.seed, 1u);
+  EXPECT_EQ(plain.commandLine.monkeyActions, 5000);
+  ParsedCommandLine chosen = parseCommandLine({"--seed", "9", "monkey", "--actions", "300"});
+  ASSERT_EQ(chosen.error, "");
+  EXPECT_EQ(chosen.commandLine.seed, 9u);
+  EXPECT_EQ(chosen.commandLine.monkeyActions, 300);
+}
+
 TEST(CommandLineTest, ReadsSimulate) {
   const Simulation cases[] = {
       {{"simulate", "200"}, 200, 1, false},
@@ -91,7 +103,11 @@ TEST(CommandLineTest, NamesWhatIsWrong) {
       {{"simulate", "5", "--power", "yes"}, "--power: bad value yes (write on or off)"},
       {{"simulate", "5", "--data-dir", "d"}, "--data-dir is for play and script, not for simulate"},
       {{"simulate", "5", "--fullscreen"}, "--fullscreen is for play only, not for simulate"},
-      {{"script", "a", "--seed", "2"}, "--seed is for simulate only, not for script"},
+      {{"script", "a", "--seed", "2"}, "--seed is for simulate and monkey, not for script"},
+      {{"monkey", "--power", "on"}, "--power is for simulate only, not for monkey"},
+      {{"simulate", "2", "--actions", "9"}, "--actions is for monkey only, not for simulate"},
+      {{"monkey", "--actions", "0"}, "--actions: bad number of actions 0 (write 1 to 100000000)"},
+      {{"monkey", "--data-dir", "d"}, "--data-dir is for play and script, not for monkey"},
       {{"--power", "on"}, "--power is for simulate only, not for play"},
       {{"script"}, "FILE is required"},
       {{"script", "a", "b"}, "The following argument was not expected: b"},

@@ -101,4 +101,10 @@ TEST_F(FarkleCommandTest, VersionAndHelpExitZero) {
   EXPECT_NE(help.output.find("Usage: farkle"), std::string::npos) << help.output;
 }
 
+TEST_F(FarkleCommandTest, RandomPlaySaysItFoundNothingBroken) {
+  Finished finished = runFarkle("monkey --seed 4 --actions 200");
+  EXPECT_EQ(finished.status, 0);
+  EXPECT_EQ(finished.output, "200 actions from seed 4, nothing broken\n");
+}
+
 }  // namespace
