@@ -99,6 +99,21 @@ TEST_F(BrowserSettingsStoreTest, ABatchIsOneWriteAndTheLaterValueOfAKeyWins) {
   EXPECT_EQ(open()->getString("Name"), "Ann");
 }
 
+TEST_F(BrowserSettingsStoreTest, ANotANumberFloatRemovesTheKeyAndNeverReadsBack) {
+  auto store = open();
+  store->setFloat("Volume", 0.5f);
+  store->setFloat("Volume", std::numeric_limits<float>::quiet_NaN());
+  std::vector<engine::SettingWrite> batch{{"Music", std::numeric_limits<float>::quiet_NaN()}};
+  store->writeAll(batch);
+  EXPECT_FALSE(store->hasKey("Volume"));
+  EXPECT_FALSE(open()->hasKey("Volume"));
+  EXPECT_FALSE(open()->hasKey("Music"));
+  items.kept.insert_or_assign(std::string(BrowserSettingsStore::kItemName),
+                              "{\"Volume\":[\"float\",\"nan\"]}");
+  EXPECT_FALSE(open()->hasKey("Volume"));
+  EXPECT_TRUE(log.lines().empty());
+}
+
 TEST_F(BrowserSettingsStoreTest, ADamagedItemIsKeptAsideAndTheGameStartsFromDefaults) {
   std::string damaged = "{\"Chips\":[\"int\",\"12";
   items.kept.emplace(BrowserSettingsStore::kItemName, damaged);

@@ -61,13 +61,21 @@ void BrowserSettingsStore::deleteKey(std::string_view key) {
 }
 
 void BrowserSettingsStore::writeAll(std::span<const engine::SettingWrite> writes) {
-  for (const engine::SettingWrite& write : writes) values_.insert_or_assign(write.key, write.value);
+  for (const engine::SettingWrite& write : writes) keep(write.key, write.value);
   save();
 }
 
 void BrowserSettingsStore::set(std::string_view key, SettingValue value) {
-  values_.insert_or_assign(std::string(key), std::move(value));
+  keep(std::string(key), std::move(value));
   save();
+}
+
+void BrowserSettingsStore::keep(std::string key, SettingValue value) {
+  if (engine::isNotANumber(value)) {
+    values_.erase(key);
+  } else {
+    values_.insert_or_assign(std::move(key), std::move(value));
+  }
 }
 
 void BrowserSettingsStore::save() {

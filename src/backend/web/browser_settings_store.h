@@ -56,6 +56,8 @@ class BrowserSettingsStore final : public engine::SettingsStore {
   template <typename T>
   const T* find(std::string_view key) const;
   void set(std::string_view key, SettingValue value);
+  // In memory only; a NaN float removes the key, as every store does.
+  void keep(std::string key, SettingValue value);
   void save();
 
   std::unique_ptr<ItemStorage> storage_;

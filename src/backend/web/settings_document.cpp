@@ -87,7 +87,9 @@ class Reader {
       if (!text || !take(']')) return std::nullopt;
       std::optional<SettingValue> value = valueOf(*type, *text);
       if (!value) return std::nullopt;
-      document.insert_or_assign(std::move(*key), std::move(*value));
+      // No store writes one; one written by hand reads as no value, as a NaN write leaves.
+      if (!engine::isNotANumber(*value))
+        document.insert_or_assign(std::move(*key), std::move(*value));
     } while (take(','));
     if (!take('}')) return std::nullopt;
     return finished(std::move(document));
