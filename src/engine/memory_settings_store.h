@@ -11,8 +11,9 @@
 namespace engine {
 
 // Settings that live only as long as the object: for tests, scripts, and the run in which the
-// settings file cannot be used. Each value keeps the type it was written with.
-class MemorySettingsStore final : public SettingsStore {
+// settings file cannot be used. Each value keeps the type it was written with. A test's store
+// that watches some calls derives from it, overrides those and passes them on.
+class MemorySettingsStore : public SettingsStore {
  public:
   bool hasKey(std::string_view key) const override;
   int getInt(std::string_view key, int fallback = 0) const override;

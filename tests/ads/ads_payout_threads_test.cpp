@@ -21,38 +21,25 @@ using ads::test_support::ThreadNotingBuffer;
 using ads::test_support::ThreadSet;
 
 // Stored settings that note the thread of every integer read and write: the wallet's.
-class ThreadNotingStore final : public engine::SettingsStore {
+class ThreadNotingStore final : public engine::MemorySettingsStore {
  public:
   explicit ThreadNotingStore(ThreadSet& threads) : threads_(threads) {}
 
-  bool hasKey(std::string_view key) const override { return store_.hasKey(key); }
   int getInt(std::string_view key, int fallback) const override {
     threads_.record();
-    return store_.getInt(key, fallback);
-  }
-  float getFloat(std::string_view key, float fallback) const override {
-    return store_.getFloat(key, fallback);
-  }
-  std::string getString(std::string_view key, std::string_view fallback) const override {
-    return store_.getString(key, fallback);
+    return MemorySettingsStore::getInt(key, fallback);
   }
   void setInt(std::string_view key, int value) override {
     threads_.record();
-    store_.setInt(key, value);
+    MemorySettingsStore::setInt(key, value);
   }
-  void setFloat(std::string_view key, float value) override { store_.setFloat(key, value); }
-  void setString(std::string_view key, std::string_view value) override {
-    store_.setString(key, value);
-  }
-  void deleteKey(std::string_view key) override { store_.deleteKey(key); }
   void writeAll(std::span<const engine::SettingWrite> writes) override {
     threads_.record();
-    store_.writeAll(writes);
+    MemorySettingsStore::writeAll(writes);
   }
 
  private:
   ThreadSet& threads_;
-  engine::MemorySettingsStore store_;
 };
 
 // The reward comes from the network's own thread; the reward delegate, the payout into the

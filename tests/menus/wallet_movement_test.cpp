@@ -26,46 +26,35 @@ constexpr const char* kP2MultiChips = "ChipsValueKey_MultiPlayer_KeyPlayer2MULTI
 
 // Settings that note the keys of each call that writes: a movement split over two calls is one
 // a crash can cut in half.
-class WriteNotingStore final : public engine::SettingsStore {
+class WriteNotingStore final : public engine::MemorySettingsStore {
  public:
   explicit WriteNotingStore(std::vector<Keys>& writes) : writes_(writes) {}
 
-  bool hasKey(std::string_view key) const override { return store_.hasKey(key); }
-  int getInt(std::string_view key, int fallback) const override {
-    return store_.getInt(key, fallback);
-  }
-  float getFloat(std::string_view key, float fallback) const override {
-    return store_.getFloat(key, fallback);
-  }
-  std::string getString(std::string_view key, std::string_view fallback) const override {
-    return store_.getString(key, fallback);
-  }
   void setInt(std::string_view key, int value) override {
     writes_.push_back({std::string(key)});
-    store_.setInt(key, value);
+    MemorySettingsStore::setInt(key, value);
   }
   void setFloat(std::string_view key, float value) override {
     writes_.push_back({std::string(key)});
-    store_.setFloat(key, value);
+    MemorySettingsStore::setFloat(key, value);
   }
   void setString(std::string_view key, std::string_view value) override {
     writes_.push_back({std::string(key)});
-    store_.setString(key, value);
+    MemorySettingsStore::setString(key, value);
   }
   void deleteKey(std::string_view key) override {
     writes_.push_back({std::string(key)});
-    store_.deleteKey(key);
+    MemorySettingsStore::deleteKey(key);
   }
   void writeAll(std::span<const engine::SettingWrite> writes) override {
     Keys keys;
     for (const engine::SettingWrite& write : writes) keys.insert(write.key);
     writes_.push_back(std::move(keys));
-    store_.writeAll(writes);
+    MemorySettingsStore::writeAll(writes);
   }
 
  private:
   std::vector<Keys>& writes_;
-  engine::MemorySettingsStore store_;
 };
 
 using Stored = std::vector<std::pair<const char*, int>>;

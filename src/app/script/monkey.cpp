@@ -49,35 +49,18 @@ bool isWalletKey(std::string_view key) {
 
 // Settings in memory that note a balance written on its own: every movement of the wallet the
 // game makes is one batch, so a single write of a balance is a movement split in parts.
-class WalletWatch final : public engine::SettingsStore {
+class WalletWatch final : public engine::MemorySettingsStore {
  public:
-  bool hasKey(std::string_view key) const override { return store_.hasKey(key); }
-  int getInt(std::string_view key, int fallback) const override {
-    return store_.getInt(key, fallback);
-  }
-  float getFloat(std::string_view key, float fallback) const override {
-    return store_.getFloat(key, fallback);
-  }
-  std::string getString(std::string_view key, std::string_view fallback) const override {
-    return store_.getString(key, fallback);
-  }
   void setInt(std::string_view key, int value) override {
     if (isWalletKey(key) && broken_.empty()) {
       broken_ = fmt::format("{:?} was written outside a movement of the wallet", key);
     }
-    store_.setInt(key, value);
+    MemorySettingsStore::setInt(key, value);
   }
-  void setFloat(std::string_view key, float value) override { store_.setFloat(key, value); }
-  void setString(std::string_view key, std::string_view value) override {
-    store_.setString(key, value);
-  }
-  void deleteKey(std::string_view key) override { store_.deleteKey(key); }
-  void writeAll(std::span<const engine::SettingWrite> writes) override { store_.writeAll(writes); }
 
   const std::string& broken() const { return broken_; }
 
  private:
-  engine::MemorySettingsStore store_;
   std::string broken_;
 };
 
