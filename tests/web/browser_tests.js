@@ -142,7 +142,7 @@ test('the splash shows first, then the main menu', async () => {
 });
 
 // As a browser with site data switched off answers any use of its storage.
-test('with storage switched off the game plays and says so on the page', async () => {
+test('with storage switched off the game plays, says so on the page and takes a typed name', async () => {
   const context = await browser.newContext(phone);
   await context.addInitScript(() => {
     Object.defineProperty(window, 'localStorage', {
@@ -156,6 +156,13 @@ test('with storage switched off the game plays and says so on the page', async (
   assert.equal(await labelText(page, 'UI_Controller.Player1Total_CoinsChipsCount_Text'), '500');
   const notice = await page.evaluate(() => document.getElementById('farkle-notice').textContent);
   assert.match(notice, /keeps no data for this page/);
+
+  // A name typed into the tapped name field, through the page's hidden field that brings up a
+  // phone's keyboard.
+  await tap(page, 'SetPlayer1_NameValue_OnValueType');
+  await page.keyboard.type('ANNA');
+  await settle(page);
+  assert.equal(await labelText(page, 'UI_Controller.InputNameText_Player1'), 'ANNA');
   assert.deepEqual(page.errors, []);
   await context.close();
 });
