@@ -8,12 +8,13 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/platform.h"
+
 namespace app {
 
 namespace {
 
-// Larger than any screen; a bigger number is a typing slip.
-constexpr int kLargestWindowSide = 16384;
+constexpr int kLargestWindowSide = engine::Screen::kLargestSide;
 // More matches or random actions than anyone waits for; a bigger number is a typing slip.
 constexpr int kMostSimulatedMatches = 1000000;
 constexpr int kMostMonkeyActions = 100000000;

@@ -11,6 +11,9 @@ enum class SleepTimeout { System, Never };
 
 // The device's screen as the game sees it: its size in pixels and whether it may dim.
 struct Screen {
+  // Larger than any screen; a bigger number is a typing slip, and a frame that size would not
+  // fit in memory.
+  static constexpr int kLargestSide = 16384;
   int width = 1080;
   int height = 1920;
   SleepTimeout sleepTimeout = SleepTimeout::System;

@@ -16,4 +16,13 @@ inline std::size_t characterCount(std::string_view text) {
   return count;
 }
 
+// The longest start of `text` within `maxBytes` that ends at a character's boundary, so a cut
+// never leaves half a character behind.
+inline std::string_view cutAtMost(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return text;
+  std::size_t end = maxBytes;
+  while (end > 0 && isContinuationByte(text[end])) --end;
+  return text.substr(0, end);
+}
+
 }  // namespace engine::utf8

@@ -34,13 +34,19 @@ TEST_F(ScriptStopTest, ALineThatCannotRunStopsWithItsPlaceAndTheReason) {
       {"set CurrrtBetValue 1.5", "bad value 1.5 for AppController.CurrrtBetValue"},
       {"pref bool Sound true", "bad setting type bool: write int, float or string"},
       {"pref int Chips many", "bad whole number many"},
-      {"screen 0 100", "bad screen size 0"},
+      {"screen 0 100", "bad screen size 0: write 1 to 16384"},
+      {"screen 32767 32767", "bad screen size 32767: write 1 to 16384"},
+      {"pref float Volume 1e300", "bad float 1e300: beyond a stored float's range"},
+      {"pref float Volume -1e39", "bad float -1e39: beyond a stored float's range"},
       {"key home", "unknown key home: the one key is back"},
       {"ads later", "unknown ads action later: write ready, fail, earn or close"},
       {"ads ready", "ads ready is not available yet"},
       {"screenshot shot.png", "screenshot is not available yet"},
       {"wait -1", "bad time -1: seconds cannot be negative"},
       {"wait soon", "bad number soon"},
+      {"wait 1e300", "bad time 1e300: at most 3600 seconds"},
+      {"settle 3600.5", "bad time 3600.5: at most 3600 seconds"},
+      {"frob\x1b[2J\x7f", "unknown command frob\\x1B[2J\\x7F"},
       {"slide MusicOff loud", "bad number loud"},
       {"expect active Title maybe", "bad boolean maybe: write true or false"},
       {"expect position Title 0 zero 0", "bad number zero"},
@@ -95,6 +101,36 @@ TEST_F(ScriptStopTest, FailuresBeforeTheStopAreReportedAndCounted) {
             script::kCannotRun);
   EXPECT_EQ(out.str(), "t.scenario:5: expected scene Other got Table\n1 passed, 1 failed\n");
   EXPECT_EQ(err.str(), "t.scenario:6: unknown command frobnicate\n");
+}
+
+TEST_F(ScriptStopTest, AHugeWordIsCutInTheOutputSayingHowLongTheLineWas) {
+  const std::string huge(10'000'000, 'x');
+  EXPECT_EQ(run("load Table\nexpect scene " + huge + "\n" + huge + "\n"), script::kCannotRun);
+  const std::string shownStart = "expected scene " + std::string(194, 'x') + "… (cut, ";
+  EXPECT_EQ(out.str(), "t.scenario:2: " + shownStart + "10000006 bytes in all) got Table\n" +
+                           "0 passed, 1 failed\n");
+  EXPECT_EQ(err.str(), "t.scenario:3: unknown command " + std::string(184, 'x') +
+                           "… (cut, 10000016 bytes in all)\n");
+}
+
+TEST_F(ScriptStopTest, ACutLongTextKeepsWholeCharacters) {
+  std::string accents;
+  for (int i = 0; i < 120; ++i) accents += "é";
+  // "unknown command x" takes 17 bytes, so a cut at 200 bytes falls inside the 92nd "é".
+  EXPECT_EQ(run("x" + accents + "\n"), script::kCannotRun);
+  EXPECT_EQ(err.str(), "t.scenario:1: unknown command x" + accents.substr(0, 2 * 91) +
+                           "… (cut, 257 bytes in all)\n");
+}
+
+TEST_F(ScriptStopTest, FailureLinesShowControlBytesEscaped) {
+  EXPECT_EQ(run("load Table\nexpect scene \"\x1b]0;owned\x07\"\n"), script::kSomeFailed);
+  EXPECT_EQ(out.str(),
+            "t.scenario:2: expected scene \\x1B]0;owned\\x07 got Table\n0 passed, 1 failed\n");
+}
+
+TEST_F(ScriptStopTest, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+  EXPECT_EQ(run("\xEF\xBB\xBFload Table\nexpect scene Table\n"), script::kAllHeld);
+  EXPECT_EQ(out.str(), "1 passed, 0 failed\n");
 }
 
 TEST_F(ScriptStopTest, AMissingFileCannotRun) {

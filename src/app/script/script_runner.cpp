@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/script/line_dispatch.h"
+#include "app/script/shown_text.h"
 #include "engine/runtime.h"
 #include "game/state/app_controller.h"
 
@@ -15,6 +16,8 @@ namespace script {
 namespace {
 // A file that cannot be read has no line to blame; the message points at its start.
 constexpr std::size_t kFirstLine = 1;
+// Some editors start a UTF-8 file with this mark; it is not part of the first command.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 }  // namespace
 
 ScriptRunner::ScriptRunner(engine::Runtime& runtime, std::ostream& out, std::ostream& err)
@@ -40,6 +43,8 @@ int ScriptRunner::runLines(std::istream& lines, std::string_view fileName,
   ScriptContext context{{runtime_, appState_}, hooks, directory};
   std::string text;
   for (std::size_t line = 1; std::getline(lines, text); ++line) {
+    if (line == kFirstLine && text.starts_with(kByteOrderMark))
+      text.erase(0, kByteOrderMark.size());
     Result<Words> words = splitLine(text);
     if (!words.ok()) return stop(fileName, line, words.reason());
     if (words.value().empty()) continue;
@@ -48,8 +53,8 @@ int ScriptRunner::runLines(std::istream& lines, std::string_view fileName,
     if (const std::optional<Verdict>& verdict = outcome.value()) {
       ++(verdict->held ? passed_ : failed_);
       if (!verdict->held) {
-        fmt::print(out_, "{}:{}: expected {} got {}\n", fileName, line, verdict->expected,
-                   verdict->got);
+        fmt::print(out_, "{}:{}: expected {} got {}\n", fileName, line,
+                   shownText(verdict->expected), shownText(verdict->got));
       }
     }
     // A fed value outside its draw's range shows up only when the game draws it.
@@ -63,7 +68,7 @@ int ScriptRunner::runLines(std::istream& lines, std::string_view fileName,
 }
 
 int ScriptRunner::stop(std::string_view fileName, std::size_t line, std::string_view reason) {
-  fmt::print(err_, "{}:{}: {}\n", fileName, line, reason);
+  fmt::print(err_, "{}:{}: {}\n", fileName, line, shownText(reason));
   err_.flush();
   finish();
   return kCannotRun;

@@ -1,7 +1,9 @@
 // The script commands that set the game up: the random source, the dice, the app state, stored
 // settings, the screen size and the scene.
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "app/script/arguments.h"
 #include "app/script/commands.h"
@@ -72,6 +74,9 @@ Status writeSetting(engine::SettingsStore& store, std::string_view type, const s
   } else if (type == "float") {
     Result<double> value = numberArgument(text);
     if (!value.ok()) return value.stop();
+    if (std::fabs(value.value()) > std::numeric_limits<float>::max()) {
+      return Stop{fmt::format("bad float {}: beyond a stored float's range", text)};
+    }
     store.setFloat(key, static_cast<float>(value.value()));
   } else {
     return Stop{fmt::format("bad setting type {}: write int, float or string", type)};
@@ -88,7 +93,10 @@ LineOutcome pref(ScriptContext& context, Arguments arguments) {
 
 Result<int> pixels(std::string_view word) {
   Result<int> value = wholeArgument<int>(word);
-  if (value.ok() && value.value() <= 0) return Stop{fmt::format("bad screen size {}", word)};
+  if (value.ok() && (value.value() <= 0 || value.value() > engine::Screen::kLargestSide)) {
+    return Stop{
+        fmt::format("bad screen size {}: write 1 to {}", word, engine::Screen::kLargestSide)};
+  }
   return value;
 }
 

@@ -11,12 +11,19 @@ namespace script {
 namespace {
 
 constexpr double kDefaultSettleSeconds = 60.0;
+// An hour of game time is longer than any match step; a bigger number is a typing slip that
+// would keep the script running for ages.
+constexpr double kLongestWaitSeconds = 3600.0;
 
 Result<long long> framesIn(std::string_view word) {
   Result<double> seconds = numberArgument(word);
   if (!seconds.ok()) return seconds.stop();
   if (seconds.value() < 0.0)
     return Stop{fmt::format("bad time {}: seconds cannot be negative", word)};
+  if (seconds.value() > kLongestWaitSeconds) {
+    return Stop{
+        fmt::format("bad time {}: at most {} seconds", word, formatNumber(kLongestWaitSeconds))};
+  }
   return std::llround(seconds.value() / engine::Clock::kFrameSeconds);
 }
 
