@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,7 +104,9 @@ struct Session : ::testing::Test {
   std::unique_ptr<XServer> server;
   std::unique_ptr<Child> game;
   std::string window;
-  std::string screenSize = kWindowSize;  // a fixture may ask for another before SetUp
+  // A fixture may ask for another screen, and give the game more of an environment, before SetUp.
+  std::string screenSize = kWindowSize;
+  std::map<std::string, std::string> gameEnvironment;
 
   void SetUp() override {
     for (const char* tool : {"Xvfb", "xdotool", "import"}) {
@@ -147,12 +150,14 @@ struct Session : ::testing::Test {
   // added to its command line.
   void startGame(const std::string& firstScene, std::uint64_t seed,
                  const std::vector<std::string>& options = {}) {
-    auto environment = child_process::environmentWith({{"DISPLAY", server->display()},
-                                                       {"WAYLAND_DISPLAY", ""},
-                                                       {"SDL_VIDEODRIVER", "x11"},
-                                                       {"SDL_AUDIODRIVER", "dummy"},
-                                                       {"FARKLE_SEED", std::to_string(seed)},
-                                                       {"FARKLE_FIRST_SCENE", firstScene}});
+    std::map<std::string, std::string> variables = gameEnvironment;
+    variables.insert({{"DISPLAY", server->display()},
+                      {"WAYLAND_DISPLAY", ""},
+                      {"SDL_VIDEODRIVER", "x11"},
+                      {"SDL_AUDIODRIVER", "dummy"},
+                      {"FARKLE_SEED", std::to_string(seed)},
+                      {"FARKLE_FIRST_SCENE", firstScene}});
+    auto environment = child_process::environmentWith(variables);
     std::vector<std::string> command{FARKLE_BINARY, "--size", kWindowSize, "--data-dir",
                                      dataDir().string()};
     command.insert(command.end(), options.begin(), options.end());

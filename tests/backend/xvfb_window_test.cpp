@@ -229,7 +229,13 @@ TEST_F(XvfbWindow, DrawsTheAdvertsOverTheGameAndTheirButtonsTakeTheClicks) {
 // fill the screen.
 struct XvfbFullScreen : Session {
   static constexpr engine::Screen kScreen{1280, 720};
-  XvfbFullScreen() { screenSize = "1280x720"; }
+  XvfbFullScreen() {
+    screenSize = "1280x720";
+    // Mesa's GLX has crashed now and then under AddressSanitizer as SDL made an OpenGL context
+    // for a full-screen window; drawn without OpenGL, the window is laid out and drawn the same.
+    gameEnvironment["SDL_RENDER_DRIVER"] = "software";
+    gameEnvironment["SDL_FRAMEBUFFER_ACCELERATION"] = "0";
+  }
 };
 
 // The window fills the screen, and the game is laid out for the window it really has: the banner
