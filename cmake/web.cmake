@@ -14,7 +14,7 @@ farkle_layer(farkle_scenes DIRS scenes DEPS farkle_game farkle_art)
 # Only the game's set-up: running scripts needs the native stores.
 farkle_layer(farkle_script DIRS app/script DEPS farkle_scenes
   EXCLUDE ${CMAKE_SOURCE_DIR}/src/app/script/game_script.cpp)
-farkle_layer(farkle_web_backend DIRS backend/web DEPS farkle_game farkle_art)
+farkle_layer(farkle_web_backend DIRS backend/web DEPS farkle_game farkle_art nlohmann_json::nlohmann_json)
 
 # The browser side of the backend: JavaScript that the C++ calls by name.
 file(GLOB farkle_web_libraries CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/backend/web/library/*.js)

@@ -10,12 +10,16 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 # No threads in the page: the ad network runs its jobs inline (ads/sdk/sdk_thread.h).
 add_compile_definitions(FARKLE_NO_THREADS=1)
 
-# Debian's fmt is a native library, so the page uses it header-only. Only fmt's own folder is put
-# on the include path, through a link, so that no other native header can be picked up.
-set(farkle_fmt_headers ${CMAKE_BINARY_DIR}/fmt-headers)
-file(MAKE_DIRECTORY ${farkle_fmt_headers})
-file(CREATE_LINK /usr/include/fmt ${farkle_fmt_headers}/fmt SYMBOLIC)
-add_library(farkle_fmt_header_only INTERFACE)
-target_include_directories(farkle_fmt_header_only SYSTEM INTERFACE ${farkle_fmt_headers})
-target_compile_definitions(farkle_fmt_header_only INTERFACE FMT_HEADER_ONLY)
-add_library(fmt::fmt ALIAS farkle_fmt_header_only)
+# Debian's fmt is a native library, so the page uses it header-only, as it uses nlohmann-json.
+# Only each library's own folder is put on the include path, through a link, so that no other
+# native header can be picked up.
+set(farkle_web_headers ${CMAKE_BINARY_DIR}/header-only)
+file(MAKE_DIRECTORY ${farkle_web_headers})
+foreach(folder fmt nlohmann)
+  file(CREATE_LINK /usr/include/${folder} ${farkle_web_headers}/${folder} SYMBOLIC)
+endforeach()
+add_library(farkle_header_only_libraries INTERFACE)
+target_include_directories(farkle_header_only_libraries SYSTEM INTERFACE ${farkle_web_headers})
+target_compile_definitions(farkle_header_only_libraries INTERFACE FMT_HEADER_ONLY)
+add_library(fmt::fmt ALIAS farkle_header_only_libraries)
+add_library(nlohmann_json::nlohmann_json ALIAS farkle_header_only_libraries)
