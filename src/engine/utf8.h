@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace engine::utf8 {
@@ -16,13 +17,15 @@ inline std::size_t characterCount(std::string_view text) {
   return count;
 }
 
+// The bytes of the control character that starts `text` (C0, DEL or C1), or 0 where none does.
+std::size_t controlCharacterLength(std::string_view text);
+std::string withoutControlCharacters(std::string_view text);
+
+// The first `limit` characters, never splitting one.
+std::string_view firstCharacters(std::string_view text, std::size_t limit);
+
 // The longest start of `text` within `maxBytes` that ends at a character's boundary, so a cut
 // never leaves half a character behind.
-inline std::string_view cutAtMost(std::string_view text, std::size_t maxBytes) {
-  if (text.size() <= maxBytes) return text;
-  std::size_t end = maxBytes;
-  while (end > 0 && isContinuationByte(text[end])) --end;
-  return text.substr(0, end);
-}
+std::string_view cutAtMost(std::string_view text, std::size_t maxBytes);
 
 }  // namespace engine::utf8

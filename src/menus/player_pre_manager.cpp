@@ -1,6 +1,7 @@
 #include "menus/player_pre_manager.h"
 
 #include "engine/runtime.h"
+#include "menus/player_names.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void PlayerPreManager::SetPlayerNameSingleMode(std::string_view st) {
 }
 
 std::string PlayerPreManager::GetPlayerNameSingleMode() {
-  return store().getString(kPlayerNameSingleModeKey);
+  return player_names::shownName(store().getString(kPlayerNameSingleModeKey));
 }
 
 void PlayerPreManager::SetSelectedPlayerAvatarId_(std::string_view Avatarkey, int avatarID) {

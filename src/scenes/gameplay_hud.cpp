@@ -148,6 +148,7 @@ PlayerSheet buildPlayerSheet(SceneObject& canvas, const std::array<std::string, 
   Place namePlace = at(corner, {inwards * kNameInset.x, -kNameInset.y}, kNameSize);
   engine::TextLabel& name = label(area, names[3], namePlace, "", kBodyFont);
   name.shrinkToFit = true;
+  name.richText = false;
   return {&area, &circle, &avatar, &name};
 }
 
@@ -250,6 +251,7 @@ void buildSinglePlayerDialog(UI_Controller& ui, SceneObject& canvas) {
   ui.PlayerNametext =
       &label(panel, "PlayerNametext", centred(0.0f, kPictureRow, kWideLineSize), "", kTitleFont);
   ui.PlayerNametext->shrinkToFit = true;
+  ui.PlayerNametext->richText = false;
   // The score and the goal meet in the middle and read as one: "2990" "/3000".
   ui.TotalMatch_GainScore =
       &label(panel, "TotalMatch_GainScore", centred(-kHalfLine, kScoreRow, kLineSize), "",

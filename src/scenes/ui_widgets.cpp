@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rect.h"
 #include "engine/ui/text_input.h"
+#include "menus/player_names.h"
 #include "presentation/dialoge_animtion_ui_click.h"
 
 namespace scenes::ui {
@@ -133,9 +134,11 @@ engine::TextLabel& nameInput(SceneObject& parent, std::string name, std::string 
   addImage(object, art::menuPictures().inputField);
   auto& input = object.add<engine::TextInput>();
   input.placeholder = kNameHint;
+  input.characterLimit = player_names::kLongestName;
   engine::TextLabel& typed =
       label(object, std::move(labelName), centred(0.0f, 0.0f, place.size), "", kBodyFont);
   typed.shrinkToFit = true;
+  typed.richText = false;
   typed.color = kTypedInk;
   engine::TextLabel& hint =
       label(object, "Hint", centred(0.0f, 0.0f, place.size), kNameHint, kSmallFont);

@@ -143,6 +143,18 @@ const MarkupCase kMarkupCases[] = {
 INSTANTIATE_TEST_SUITE_P(Widgets, Markup, ::testing::ValuesIn(kMarkupCases),
                          [](const auto& tested) { return tested.param.name; });
 
+TEST(PlainLabel, ShowsEveryMarkupCaseAsWritten) {
+  Runtime runtime;
+  auto& label = runtime.createObject("Label").add<TextLabel>();
+  label.color = kBase;
+  label.richText = false;
+  for (const MarkupCase& written : kMarkupCases) {
+    label.text = written.text;
+    EXPECT_EQ(label.runs(), written.text.empty() ? std::vector<TextRun>{} : literal(written.text))
+        << written.name;
+  }
+}
+
 TEST(MarkupColor, NamesAndHexAsRichTextWritesThem) {
   Color color;
   ASSERT_TRUE(parseMarkupColor("yellow", color));
@@ -246,6 +258,20 @@ TEST_F(TextField, TheLimitCountsCharactersNotBytes) {
   // Cut to the same text as before: nothing changed.
   input.setText("\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E!");
   EXPECT_EQ(changes.size(), 2u);
+}
+
+TEST_F(TextField, DropsControlCharactersAndKeepsEveryOtherCharacter) {
+  const std::pair<const char*, const char*> typed[] = {
+      {"A\nB\r\tC", "ABC"},
+      {"\x1b[31mRed\x07", "[31mRed"},
+      {"del\x7f", "del"},
+      {"C1\xC2\x85\xC2\x9B", "C1"},
+      {"\xC2\xA0nbsp \xC3\xA9", "\xC2\xA0nbsp \xC3\xA9"},
+  };
+  for (const auto& [text, kept] : typed) {
+    input.setText(text);
+    EXPECT_EQ(input.text(), kept) << text;
+  }
 }
 
 // --- Image ----------------------------------------------------------------------------------

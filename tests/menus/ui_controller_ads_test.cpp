@@ -9,6 +9,7 @@
 #include "ads/ads_scene_fixture.h"
 #include "engine/particle_effect.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text_label.h"
 #include "menus/player_pre_manager.h"
 #include "menus/wallet_counter_parts.h"
 #include "presentation/pass_event_app_metrica.h"
@@ -60,6 +61,11 @@ TEST_P(EarnedPopUpTest, ThePopUpSaysWhatWasEarnedAndItsCloseShowsTheCounterThatG
   ui().EarnedDbPop(earned.chips, earned.value);
   EXPECT_TRUE(wallet_counter_parts::earnedPanel(*ui().EarbedDbPopUp).activeSelf());
   EXPECT_EQ(ui().EarbedDbPopUpText->text, earned.text);
+  // The game's own markup still colours the amount.
+  std::vector<engine::TextRun> runs = ui().EarbedDbPopUpText->runs();
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[1].text, std::to_string(earned.value));
+  EXPECT_EQ(runs[1].color, (engine::Color{0.0f, 1.0f, 1.0f, 1.0f}));
 
   PlayerPreManager::SetChipsValue_SignleMode(777);
   PlayerPreManager::SetPowerChipsUSeValue_SPMode(44);

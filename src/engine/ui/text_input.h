@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// A one-line text field. Replacing its text runs the change handlers with the new text.
+// A one-line text field. Replacing its text runs the change handlers with the new text. Control
+// characters (line breaks, tabs, escapes) have no place in one line and are dropped.
 class TextInput : public Component {
  public:
   std::string_view typeName() const override { return "TextInput"; }

@@ -150,7 +150,11 @@ std::vector<TextRun> parseColorMarkup(std::string_view text, Color base) {
   return runs.take();
 }
 
-std::vector<TextRun> TextLabel::runs() const { return parseColorMarkup(text, color); }
+std::vector<TextRun> TextLabel::runs() const {
+  if (richText) return parseColorMarkup(text, color);
+  if (text.empty()) return {};
+  return {TextRun{text, color}};
+}
 
 float TextLabel::fittedFontSize(float widestLine, float boxWidth) const {
   if (!shrinkToFit || widestLine <= boxWidth || widestLine <= 0) return fontSize;

@@ -32,11 +32,15 @@ class TextLabel : public Component {
   // than spill over its neighbours: for what players type, such as names.
   bool shrinkToFit = false;
   static constexpr float kSmallestFit = 0.5f;
+  // Off: the text is shown exactly as written, tags and all: for what players type, which
+  // must never turn into colours or vanish.
+  bool richText = true;
 
   // The size to draw at, given the width of the widest line at fontSize and the width of the
   // label's rectangle, in the same units.
   float fittedFontSize(float widestLine, float boxWidth) const;
-  // The text without markup, split into runs; unknown tags stay as plain text.
+  // The text without markup, split into runs; unknown tags stay as plain text. Without rich
+  // text, the whole text in the label's colour.
   std::vector<TextRun> runs() const;
 };
 
