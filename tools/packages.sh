@@ -4,7 +4,7 @@
 FARKLE_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libsqlite3-dev libfmt-dev zlib1g-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libcli11-dev)
 FARKLE_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick
-  nlohmann-json3-dev)
+  nlohmann-json3-dev clang libclang-rt-14-dev)
 # The web game: Emscripten builds it, Node.js serves it and drives the browser tests (its npm
 # brings playwright-core), Debian's Chromium runs them.
 FARKLE_WEB_PACKAGES=(emscripten nodejs chromium fonts-dejavu-core nlohmann-json3-dev)
