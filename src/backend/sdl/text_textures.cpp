@@ -1,5 +1,7 @@
 #include "backend/sdl/text_textures.h"
 
+#include "engine/reading_order.h"
+
 namespace desktop {
 
 namespace {
@@ -9,7 +11,8 @@ constexpr SDL_Color kWhite{255, 255, 255, 255};
 }  // namespace
 
 TextTexture TextTextures::render(const std::string& text, TTF_Font* font) const {
-  SurfacePtr surface(TTF_RenderUTF8_Blended(font, text.c_str(), kWhite));
+  // SDL_ttf lays characters out left to right in stored order; names may be Hebrew or Arabic.
+  SurfacePtr surface(TTF_RenderUTF8_Blended(font, engine::inReadingOrder(text).c_str(), kWhite));
   if (!surface) return {};
   TextTexture rendered;
   rendered.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
