@@ -25,6 +25,8 @@ namespace {
 constexpr int kBadCommandLine = 2;
 constexpr int kFolderInUse = 1;
 constexpr int kSomethingBroken = 1;
+// The folder of the game's own data in the user's data folder.
+constexpr const char* kDataFolderName = "farkle";
 
 // The one line a second copy of the game on the same data folder gives before it leaves.
 bool inUseByAnotherCopy(const app::DataFolderLock& lock, const std::filesystem::path& dataDir) {
@@ -38,8 +40,9 @@ int play(const app::CommandLine& line) {
 #if FARKLE_HAS_SDL
   engine::Runtime runtime;
   runtime.log().echoTo(&std::clog);
-  const std::optional<std::filesystem::path> dataDir =
-      line.dataDir.empty() ? engine::defaultDataDir() : std::filesystem::path(line.dataDir);
+  const std::optional<std::filesystem::path> dataDir = line.dataDir.empty()
+                                                           ? engine::defaultDataDir(kDataFolderName)
+                                                           : std::filesystem::path(line.dataDir);
   // Without a home the store would land in whatever folder the game was started from.
   if (!dataDir) {
     std::cerr << "farkle: HOME is not set, so there is no folder for the stored settings; give "

@@ -23,7 +23,6 @@ namespace {
 using namespace sqlite;
 using std::filesystem::path;
 
-constexpr std::string_view kAppFolder = "farkle";
 // Long enough for a slow disk to finish a write, short enough not to stall a frame for long.
 constexpr int kBusyTimeoutMs = 250;
 
@@ -259,12 +258,12 @@ std::unique_ptr<SettingsStore> readOnly(Log& log, const path& file, const FoundR
 }  // namespace
 
 // A relative folder would depend on where the game was started from, so it counts as unset.
-std::optional<std::filesystem::path> defaultDataDir() {
+std::optional<std::filesystem::path> defaultDataDir(std::string_view appFolder) {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome != nullptr && path(dataHome).is_absolute()) return path(dataHome) / kAppFolder;
+  if (dataHome != nullptr && path(dataHome).is_absolute()) return path(dataHome) / appFolder;
   const char* home = std::getenv("HOME");
   if (home == nullptr || !path(home).is_absolute()) return std::nullopt;
-  return path(home) / ".local" / "share" / kAppFolder;
+  return path(home) / ".local" / "share" / appFolder;
 }
 
 std::unique_ptr<SettingsStore> SqliteSettingsStore::open(const path& dataDir, Log& log) {

@@ -19,9 +19,9 @@ namespace sqlite {
 struct FoundRows;
 }
 
-// $XDG_DATA_HOME/farkle when XDG_DATA_HOME is an absolute folder, else
-// $HOME/.local/share/farkle; none when HOME is unset or relative too.
-std::optional<std::filesystem::path> defaultDataDir();
+// The application's folder for its data: $XDG_DATA_HOME/APP when XDG_DATA_HOME is an absolute
+// folder, else $HOME/.local/share/APP; none when HOME is unset or relative too.
+std::optional<std::filesystem::path> defaultDataDir(std::string_view appFolder);
 
 // The embedded default: one SQLite file in the data folder, marked as this game's. Each write,
 // or batch, is one transaction with a synchronous log, so a value is on disk when the call

@@ -269,7 +269,7 @@ TEST(DefaultDataDirTest, IsUnderXdgDataHomeElseUnderHomeElseNowhere) {
                                     << (c.dataHome == nullptr ? "unset" : c.dataHome));
     const ScopedEnv home("HOME", c.home);
     const ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
-    EXPECT_EQ(engine::defaultDataDir(), c.expected);
+    EXPECT_EQ(engine::defaultDataDir("farkle"), c.expected);
   }
 }
 
