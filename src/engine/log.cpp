@@ -9,4 +9,9 @@ void Log::write(std::string line) {
   lines_.push_back(std::move(line));
 }
 
+void Log::notice(std::string line, std::string shown) {
+  write(std::move(line));
+  shownNotice_ = std::move(shown);
+}
+
 }  // namespace engine

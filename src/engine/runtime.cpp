@@ -15,6 +15,8 @@ namespace engine {
 
 namespace {
 Runtime* currentRuntime = nullptr;
+// Long enough to read a line twice.
+constexpr double kNoticeSeconds = 8.0;
 
 void visitDepthFirst(SceneObject& object, const std::function<void(SceneObject&)>& visit) {
   visit(object);
@@ -230,7 +232,26 @@ void Runtime::frame(double seconds) {
   sequences_.runDue(clock_.now());
   tweens_.advance(log_);
   endOfFrame();
+  ageNotice();
   input_.endFrame();
+}
+
+void Runtime::ageNotice() {
+  if (log_.shownNotice().empty()) {
+    noticeSince_.reset();
+    return;
+  }
+  if (!noticeSince_) noticeSince_ = frameClock_.now();
+  if (frameClock_.now() - *noticeSince_ >= kNoticeSeconds) {
+    log_.withdrawNotice();
+    noticeSince_.reset();
+  }
+}
+
+std::optional<double> Runtime::noticeLeft() const {
+  if (log_.shownNotice().empty()) return std::nullopt;
+  if (!noticeSince_) return 0.0;
+  return std::max(0.0, *noticeSince_ + kNoticeSeconds - frameClock_.now());
 }
 
 bool Runtime::gamePaused() const {
@@ -273,6 +294,7 @@ std::optional<double> Runtime::nextEventIn() const {
   for (Component* c : liveComponents()) {
     consider(c->started_ ? c->nextEventIn() : std::optional<double>(0.0));
   }
+  consider(noticeLeft());
   if (next) next = toFrameAfter(*next);
   return next;
 }

@@ -133,12 +133,16 @@ class Runtime {
   void runStarts();
   void runUpdates();
   void endOfFrame();
+  // The log's notice shows for a while from the first frame it is there, by the frame clock.
+  void ageNotice();
+  std::optional<double> noticeLeft() const;
   void destroyNow(SceneObject& object);
   void unloadScene();
   void wakeScene();
 
   Clock clock_;
   Clock frameClock_;
+  std::optional<double> noticeSince_;
   Random random_;
   Log log_;
   std::unique_ptr<SettingsStore> settings_;

@@ -36,6 +36,10 @@ constexpr const char* kUpsertSql =
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 constexpr const char* kEraseSql = "DELETE FROM settings WHERE key = ?1";
 
+// What the screen shows while progress is not being saved.
+constexpr const char* kNotSavedThisRun = "PROGRESS IS NOT SAVED THIS TIME";
+constexpr const char* kNotSavedNow = "PROGRESS IS NOT BEING SAVED RIGHT NOW";
+
 constexpr int kKeyIndex = 1;
 constexpr int kTypeIndex = 2;
 constexpr int kValueIndex = 3;
@@ -238,18 +242,19 @@ std::string quotedKeys(std::span<const SettingWrite> writes) {
 }
 
 std::unique_ptr<SettingsStore> keepInMemory(Log& log, const path& file, std::string_view reason) {
-  log.write(fmt::format("settings: cannot use {} ({}); settings are kept in memory for this run",
-                        file.string(), reason));
+  log.notice(fmt::format("settings: cannot use {} ({}); settings are kept in memory for this run",
+                         file.string(), reason),
+             kNotSavedThisRun);
   return std::make_unique<MemorySettingsStore>();
 }
 
 // A file that can be read but not written still knows the player's chips: play on with them,
 // and say once that nothing of this run will be kept.
 std::unique_ptr<SettingsStore> readOnly(Log& log, const path& file, const FoundRows& found) {
-  log.write(fmt::format(
-      "settings: {} cannot be written; playing on with the stored settings, but progress will "
-      "not be saved this run",
-      file.string()));
+  log.notice(fmt::format("settings: {} cannot be written; playing on with the stored settings, "
+                         "but progress will not be saved this run",
+                         file.string()),
+             kNotSavedThisRun);
   auto store = std::make_unique<MemorySettingsStore>();
   store->writeAll(writesOf(found));
   return store;
@@ -403,10 +408,10 @@ int SqliteSettingsStore::eraseRow(std::string_view key) {
 void SqliteSettingsStore::noteUnsaved(std::string_view what, int result) {
   if (saving_ == Saving::Failing) return;
   saving_ = Saving::Failing;
-  log_.write(fmt::format(
-      "settings: could not save {} in the settings file ({}); changes hold for this run and are "
-      "saved as soon as the file takes them again",
-      what, sqlite3_errstr(result)));
+  log_.notice(fmt::format("settings: could not save {} in the settings file ({}); changes hold "
+                          "for this run and are saved as soon as the file takes them again",
+                          what, sqlite3_errstr(result)),
+              kNotSavedNow);
 }
 
 void SqliteSettingsStore::noteSaved() {
@@ -414,6 +419,7 @@ void SqliteSettingsStore::noteSaved() {
   if (saving_ == Saving::Works) return;
   saving_ = Saving::Works;
   log_.write("settings: saving works again; every change of this run is in the settings file");
+  log_.withdrawNotice();
 }
 
 }  // namespace engine

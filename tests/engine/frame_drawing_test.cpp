@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/render/frame_description.h"
 #include "engine/render/painter.h"
 #include "engine/small_screen.h"
 #include "engine/sprite_renderer.h"
@@ -205,6 +207,33 @@ TEST(FrameDrawing, ShowsWhatTheInputHolds) {
     EXPECT_EQ(pictures[i].color, ring);
   }
   expectBox(pictures[pictures.size() - 4].box, {50 - 12, 180 - 12, 100 + 24, 12});
+}
+
+// A notice stands along the top, over the interface and under the overlay, shrunk to fit the
+// screen; withdrawn, it leaves the screen, and the frame that shows it differs from one without.
+TEST(FrameDrawing, ShowsTheLogsNoticeUntilItIsWithdrawn) {
+  Drawing scene;
+  scene.runtime.createObject("Overlay").add<BannerOverlay>();
+  const FrameDescription before = describeFrame(scene.runtime, nullptr);
+  scene.runtime.log().notice("settings: the file cannot be written",
+                             "PROGRESS IS NOT SAVED THIS TIME, NOT A CHIP OF IT");
+  EXPECT_EQ(scene.runtime.log().lines().back(), "settings: the file cannot be written");
+  EXPECT_FALSE(describeFrame(scene.runtime, nullptr) == before);
+  scene.draw();
+  std::vector<RecordingPainter::Call> texts = scene.painter.of(Kind::Text);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, "PROGRESS IS NOT SAVED THIS TIME, NOT A CHIP OF IT");
+  EXPECT_EQ(texts[1].text, "BANNER") << "the overlay over the notice";
+  EXPECT_FLOAT_EQ(texts[0].box.y + texts[0].box.height / 2,
+                  std::round(float(scene.runtime.screen().height) * 0.045f) / 2);
+  EXPECT_LE(texts[0].box.width, float(scene.runtime.screen().width));
+  EXPECT_GE(texts[0].box.x, 0.0f);
+
+  scene.runtime.log().withdrawNotice();
+  scene.painter.calls.clear();
+  scene.draw();
+  ASSERT_EQ(scene.painter.of(Kind::Text).size(), 1u);
+  EXPECT_TRUE(describeFrame(scene.runtime, nullptr) == before);
 }
 
 }  // namespace

@@ -275,5 +275,22 @@ TEST(RuntimeEnd, SendsEveryObjectItsLastMomentsPersistentOnesToo) {
   EXPECT_EQ(journal, (Journal{"music.onDisable", "music.onDestroy"}));
 }
 
+// A notice shows for eight seconds of frames from the first frame it is there, a full-screen
+// advert's pause included, and the frame loop is told when it goes.
+TEST_F(RuntimeTest, ANoticeShowsForEightSecondsFromItsFirstFrame) {
+  runtime.log().notice("settings: the file cannot be written", "PROGRESS IS NOT SAVED");
+  ASSERT_TRUE(runtime.nextEventIn().has_value());
+  EXPECT_LE(*runtime.nextEventIn(), 1.0 / 60) << "the next frame starts its time";
+  runtime.frame(0.5);
+  ASSERT_TRUE(runtime.nextEventIn().has_value());
+  EXPECT_NEAR(*runtime.nextEventIn(), 8.0, 1.0 / 60);
+  runtime.frame(7.9);
+  EXPECT_EQ(runtime.log().shownNotice(), "PROGRESS IS NOT SAVED");
+  runtime.frame(0.2);
+  EXPECT_EQ(runtime.log().shownNotice(), "");
+  EXPECT_FALSE(runtime.nextEventIn().has_value());
+  EXPECT_EQ(runtime.log().lines().back(), "settings: the file cannot be written");
+}
+
 }  // namespace
 }  // namespace engine

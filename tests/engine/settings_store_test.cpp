@@ -456,12 +456,15 @@ TEST_F(SqliteSettingsFileTest, ABatchThatFailsHalfwayLeavesTheFileAsItWas) {
   store->setInt("Coins", 4);
   store->setFloat("Volume", 0.5f);  // a drag of a slider fails many times, but says so once
   store->setFloat("Volume", 0.25f);
+  const bool shownWhileFailing = !log.shownNotice().empty();
   setrlimit(RLIMIT_FSIZE, &room);  // stderr may be a file too
   store->setInt("Gems", 1);        // once there is room again, what was held is saved with it
   for (const std::string& line : log.lines()) std::cerr << line << '\n';
   const bool keptForTheRun = store->getInt("Coins") == 4;
   const bool saidTwice = log.lines().size() == 2 && contains(log.lines()[1], "saving works again");
-  std::exit(keptForTheRun && saidTwice ? EXIT_SUCCESS : EXIT_FAILURE);
+  // The screen says so while saving fails, and no longer once it works.
+  const bool shownOnlyWhileFailing = shownWhileFailing && log.shownNotice().empty();
+  std::exit(keptForTheRun && saidTwice && shownOnlyWhileFailing ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
 TEST_F(SqliteSettingsFileTest, FailedWritesAreLoggedOnceAndSavedWhenThereIsRoomAgain) {

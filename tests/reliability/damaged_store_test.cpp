@@ -340,7 +340,9 @@ struct Permissions {
   store->setInt(kChips, 2);
   for (const std::string& line : log.lines()) std::cerr << line << '\n';
   const bool playsOn = store->getInt(kChips) == 2;
-  std::exit(readStored && playsOn && log.lines().size() == 1 ? EXIT_SUCCESS : EXIT_FAILURE);
+  const bool saidOnScreen = !log.shownNotice().empty();
+  std::exit(readStored && playsOn && saidOnScreen && log.lines().size() == 1 ? EXIT_SUCCESS
+                                                                             : EXIT_FAILURE);
 }
 
 class ReadOnlyStoreTest : public testing::TestWithParam<Permissions> {};

@@ -185,6 +185,7 @@ FrameDescription describeFrame(const Runtime& runtime, const UiFocus* focus) {
   describeCamera(out, runtime);
   describeWorld(out, runtime);
   describeUi(out, runtime, focus);
+  out.add(std::string_view(runtime.log().shownNotice()));
   describeOverlay(out, runtime);
   return out;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/camera.h"
 #include "engine/particle_effect.h"
+#include "engine/render/notice_drawing.h"
 #include "engine/render/overlay_drawing.h"
 #include "engine/render/painter.h"
 #include "engine/render/ui_layout.h"
@@ -38,6 +39,7 @@ void FrameDrawing::draw(const Runtime& runtime) {
   painter_.beginFrame(camera != nullptr ? camera->background : colors::black);
   if (auto view = worldView(runtime)) drawWorld(runtime, *view);
   drawUi(runtime);
+  drawNotice(runtime, painter_);
   drawOverlay(runtime, painter_);
   painter_.endFrame();
 }

@@ -22,7 +22,7 @@ struct WorldView;
 // Draws a frame through a backend's painter: the camera's background, the world's sprites,
 // labels and particles through the camera, then each canvas with its widgets, what the input
 // shows (a held button, the keyboard's focus ring, the caret of the text input being typed
-// into), and last the screen overlay.
+// into), the log's notice, and last the screen overlay.
 //
 // A text label on a world object stands at the object's position, aligned about it, its font
 // size in the canvas units of the first canvas (as a label of that size on the canvas), grown by
