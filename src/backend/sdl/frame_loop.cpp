@@ -3,18 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/frame_pacing.h"
 #include "engine/runtime.h"
 
 namespace desktop {
 
 namespace {
 
-// A stall (a dragged window, a debugger) must not fast-forward the game.
-constexpr double kMaxFrameSeconds = 0.1;
 constexpr double kFrameSeconds = engine::Clock::kFrameSeconds;
-// Even with nothing to wait for, look again this often: other threads (the advertising
-// stand-in) hand results to the game in a frame.
-constexpr double kIdleWakeSeconds = 0.25;
 constexpr double kMillisecondsPerSecond = 1000.0;
 
 }  // namespace
@@ -37,7 +33,7 @@ FrameLoop::FrameLoop(engine::Runtime& runtime, SDL_Window* window, SDL_Renderer*
       drawing_(painter_),
       input_(runtime),
       lastFrame_(SDL_GetPerformanceCounter()),
-      maxStep_(kMaxFrameSeconds) {
+      maxStep_(engine::kMaxFrameSeconds) {
   drawing_.showFocus(&input_.focus());
   resized();
 }
@@ -57,7 +53,7 @@ void FrameLoop::run() {
     if (runtime_.startsPending()) continue;
     drawIfNeeded();
     double wait = waitSeconds();
-    maxStep_ = std::max(kMaxFrameSeconds, wait);
+    maxStep_ = engine::maxStepAfter(wait);
     auto milliseconds = static_cast<int>(std::ceil(wait * kMillisecondsPerSecond));
     if (SDL_WaitEventTimeout(&event, milliseconds) != 0) handle(event);
   }
@@ -75,8 +71,7 @@ double FrameLoop::waitSeconds() const {
       double(SDL_GetPerformanceCounter() - lastFrame_) / double(SDL_GetPerformanceFrequency());
   // Asked of the frame just run: drawing it changed nothing that moves.
   if (redraws_.movingAfterFrame()) return std::max(0.0, kFrameSeconds - spent);
-  double idle = runtime_.nextEventIn().value_or(kIdleWakeSeconds);
-  return std::clamp(idle, 0.0, kIdleWakeSeconds);
+  return engine::idleWaitSeconds(runtime_);
 }
 
 void FrameLoop::drawIfNeeded() {

@@ -6,17 +6,13 @@
 #include <algorithm>
 
 #include "backend/web/browser_calls.h"
+#include "engine/render/frame_pacing.h"
 #include "engine/runtime.h"
 
 namespace web {
 
 namespace {
 
-// A stall (a tab in the background, a debugger) must not fast-forward the game.
-constexpr double kMaxFrameSeconds = 0.1;
-// Even with nothing to wait for, look again this often: the ad network's answers reach the game
-// in a frame.
-constexpr double kIdleWakeSeconds = 0.25;
 constexpr double kMillisecondsPerSecond = 1000.0;
 constexpr int kWidthAndHeight = 2;
 
@@ -26,7 +22,7 @@ WebFrameLoop::WebFrameLoop(engine::Runtime& runtime)
     : runtime_(runtime),
       drawing_(painter_),
       input_(runtime, textEntry_),
-      maxStep_(kMaxFrameSeconds) {
+      maxStep_(engine::kMaxFrameSeconds) {
   drawing_.showFocus(&input_.focus());
   resized();
 }
@@ -80,7 +76,7 @@ void WebFrameLoop::frame(double now) {
   lastFrame_ = now;
   redraws_.beforeFrame(runtime_);
   runtime_.frame(std::min(seconds, maxStep_));
-  maxStep_ = kMaxFrameSeconds;
+  maxStep_ = engine::kMaxFrameSeconds;
   input_.afterFrame();
   // A scene loaded at the end of this frame fits itself to the screen as it starts, in the
   // next: the canvas keeps the last frame drawn until then.
@@ -105,9 +101,8 @@ void WebFrameLoop::scheduleAfter() {
     requestFrame();
     return;
   }
-  double wait =
-      std::clamp(runtime_.nextEventIn().value_or(kIdleWakeSeconds), 0.0, kIdleWakeSeconds);
-  maxStep_ = std::max(kMaxFrameSeconds, wait);
+  double wait = engine::idleWaitSeconds(runtime_);
+  maxStep_ = engine::maxStepAfter(wait);
   timeout_ = emscripten_set_timeout(&WebFrameLoop::onTimeout, wait * kMillisecondsPerSecond, this);
 }
 
