@@ -56,8 +56,9 @@ void MemorySettingsStore::writeAll(std::span<const SettingWrite> writes) {
 }
 
 void MemorySettingsStore::store(std::string key, SettingValue value) {
+  // Not through deleteKey: a store that derives from this one may do more on a deletion.
   if (isNotANumber(value)) {
-    deleteKey(key);
+    values_.erase(key);
   } else {
     values_.insert_or_assign(std::move(key), std::move(value));
   }

@@ -15,6 +15,8 @@ namespace engine {
 // that watches some calls derives from it, overrides those and passes them on.
 class MemorySettingsStore : public SettingsStore {
  public:
+  using Values = std::map<std::string, SettingValue, std::less<>>;
+
   bool hasKey(std::string_view key) const override;
   int getInt(std::string_view key, int fallback = 0) const override;
   float getFloat(std::string_view key, float fallback = 0.0f) const override;
@@ -28,6 +30,7 @@ class MemorySettingsStore : public SettingsStore {
 
   // The value the key holds, of whatever type, else null.
   const SettingValue* find(std::string_view key) const;
+  const Values& values() const { return values_; }
 
  private:
   void store(std::string key, SettingValue value);
@@ -36,7 +39,7 @@ class MemorySettingsStore : public SettingsStore {
   template <typename T>
   const T* find(std::string_view key) const;
 
-  std::map<std::string, SettingValue, std::less<>> values_;
+  Values values_;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "backend/web/settings_document.h"
-#include "engine/settings_store.h"
+#include "engine/memory_settings_store.h"
 
 namespace engine {
 class Log;
@@ -29,8 +29,8 @@ class ItemStorage {
 // browser writes an item whole or not at all, and keeps it once the call has returned, so every
 // write is durable when the call returns and survives a tab killed right after. Values are read
 // once at opening and then served from memory, which also keeps a value whose write failed for
-// the rest of the run.
-class BrowserSettingsStore final : public engine::SettingsStore {
+// the rest of the run: the store is one in memory that saves itself after each write.
+class BrowserSettingsStore final : public engine::MemorySettingsStore {
  public:
   static constexpr std::string_view kItemName = "farkle-settings";
   // Where an item that could not be read is kept, for whoever wants to look into it.
@@ -40,11 +40,6 @@ class BrowserSettingsStore final : public engine::SettingsStore {
   // the default settings.
   BrowserSettingsStore(std::unique_ptr<ItemStorage> storage, engine::Log& log);
 
-  bool hasKey(std::string_view key) const override;
-  int getInt(std::string_view key, int fallback = 0) const override;
-  float getFloat(std::string_view key, float fallback = 0.0f) const override;
-  std::string getString(std::string_view key, std::string_view fallback = {}) const override;
-
   void setInt(std::string_view key, int value) override;
   void setFloat(std::string_view key, float value) override;
   void setString(std::string_view key, std::string_view value) override;
@@ -53,16 +48,10 @@ class BrowserSettingsStore final : public engine::SettingsStore {
   void writeAll(std::span<const engine::SettingWrite> writes) override;
 
  private:
-  template <typename T>
-  const T* find(std::string_view key) const;
-  void set(std::string_view key, SettingValue value);
-  // In memory only; a NaN float removes the key, as every store does.
-  void keep(std::string key, SettingValue value);
   void save();
 
   std::unique_ptr<ItemStorage> storage_;
   engine::Log* log_;
-  SettingsDocument values_;
   // A refused write is told once; the later ones would only repeat it.
   bool toldRefusal_ = false;
 };
