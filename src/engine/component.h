@@ -46,6 +46,8 @@ class Component {
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
+  // Whether its start has run: before that a component may hold what it has yet to set up.
+  bool started() const { return started_; }
   bool isActiveAndEnabled() const;
 
   const Members& members();

@@ -87,7 +87,9 @@ std::optional<std::string> currentRowShowsItsFirstSlots(const MatchView& match) 
 
 std::optional<std::string> brokenMatchInvariant(bool busy) {
   GameManager* match = GameManager::GM_INSTANCE.get();
-  if (match == nullptr) return std::nullopt;
+  // A match loaded in the last frame clears the score sheet the last match left only before
+  // its first frame.
+  if (match == nullptr || !match->started()) return std::nullopt;
   const MatchView view(*match);
   if (auto broken = grandTotalsAddUp(view)) return broken;
   if (auto broken = freeListHoldsEachDieOnce(view)) return broken;

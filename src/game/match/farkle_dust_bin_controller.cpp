@@ -29,6 +29,7 @@ void FarkleDustBinController::onPointerUp() {
     match->ShowCurrrentAITurnPopUpText();
     return;
   }
+  if (match->showsFarkleThrow()) return;
   RollDicesFun();
 }
 

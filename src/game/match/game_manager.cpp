@@ -86,6 +86,8 @@ void GameManager::describe(engine::Members& members) {
       .operation("DoubleScoreButtonFun", this, &GameManager::DoubleScoreButtonFun)
       .operation("FarkleMinusPowerButtonFun", this, &GameManager::FarkleMinusPowerButtonFun)
       .operation("DelayToFalseCollectButton", this, &GameManager::DelayToFalseCollectButton)
+      .operation("CheckToPowerServiceOn_IFFarkleCome", this,
+                 &GameManager::CheckToPowerServiceOn_IFFarkleCome)
       .operation("GetActiveHighlighterOfMatchedDices_WRT_Rules", this,
                  &GameManager::GetActiveHighlighterOfMatchedDices_WRT_Rules)
       .operation("ScoreOFCurrentLevelBoard", this, &GameManager::ScoreOFCurrentLevelBoard)

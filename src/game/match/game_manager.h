@@ -103,6 +103,7 @@ class GameManager : public engine::Component {
   int PlayerTurnCounter = 2;
   int LevelDiceIndexCounter = 0;
   bool throwAwaitsAnalysis = false;
+  bool farkleThrowOnShow = false;
 
  public:
   std::vector<engine::SceneObject*> GetAcitveHighlightDiceslist;
@@ -144,6 +145,9 @@ class GameManager : public engine::Component {
   // Between a throw and its roll analysis the dice are not lit yet, so a tap cannot tell
   // whether a die leaves the free list; such taps are ignored.
   bool awaitsRollAnalysis() const { return throwAwaitsAnalysis; }
+  // A farkle's throw stays on the table, under its banner, before its consequences run: the
+  // players read what was thrown, and the dice and the cup wait until then.
+  bool showsFarkleThrow() const { return farkleThrowOnShow; }
 
   // --- Board rows ---
   void GetActiveBoardLevel_StarightDice_OnClickAfterRollDice(engine::SceneObject* ClickDiceObj,

@@ -64,12 +64,12 @@ void GameManager::DelayToFalseCollectButton() {
 }
 
 void GameManager::CheckToPowerServiceOn_IFFarkleCome() {
+  farkleThrowOnShow = false;
   // Power dice on, the farkle may still be cancelled; a single player has one farkle minus.
   if (powerDiceOn() && (twoPlayerMode() || !IsFarkleFreePowerSeriveUSed_P1)) {
     GetCollectAndOTherPowerButtonFAlse_WhenFaklePowerUSeSeriveON();
     return;
   }
-  showMoversRound();
   if (computerMode() && !player1Moves()) FarkleImageObj->setActive(false);
   GetTemporarySelectShootDices_IF_FarkleFound();
   TurnUpDater();
@@ -78,7 +78,6 @@ void GameManager::CheckToPowerServiceOn_IFFarkleCome() {
 
 void GameManager::GetCollectAndOTherPowerButtonFAlse_WhenFaklePowerUSeSeriveON() {
   GetIntractibleFalseOnDiceShoot_GetCollectScoreAndPowerButton();
-  showMoversRound();
   GetTemporarySelectShootDices_IF_FarkleFound();
   const bool farkleMinusUsed =
       player1Moves() ? IsFarkleFreePowerSeriveUSed_P1 : IsFarkleFreePowerSeriveUSed_P2;

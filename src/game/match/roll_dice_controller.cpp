@@ -40,7 +40,10 @@ void RollDiceController::start() { slectStatus = SlectStatus::UnSelected; }
 
 void RollDiceController::onPointerUp() {
   GameManager* match = GameManager::GM_INSTANCE.get();
-  if (match->FreelRollDiceObj->activeSelf() || match->awaitsRollAnalysis()) return;
+  if (match->FreelRollDiceObj->activeSelf() || match->awaitsRollAnalysis() ||
+      match->showsFarkleThrow()) {
+    return;
+  }
   if (match->ISFoundCurrent_AITurn()) {
     match->ShowCurrrentAITurnPopUpText();
     return;

@@ -9,6 +9,8 @@
 
 namespace {
 constexpr double kComputerPicksDelay = 1.0;
+// Long enough to read six dice and the banner, for every player alike.
+constexpr double kFarkleThrowShowSeconds = 1.5;
 }  // namespace
 
 void GameManager::GetActiveHighlighterOfMatchedDices_WRT_Rules() {
@@ -44,5 +46,9 @@ void GameManager::declareFarkle() {
   FarkleImageObj->setActive(true);
   GetIntractibleFalseOnDiceShoot_GetCollectScoreAndPowerButton();
   uI_ControllerScript->FArkleSoundclipClickFun();
-  CheckToPowerServiceOn_IFFarkleCome();
+  // The sheet marks the farkle at once; the table is cleared and the turn goes on or passes
+  // once the throw has been read.
+  showMoversRound();
+  farkleThrowOnShow = true;
+  invoke("CheckToPowerServiceOn_IFFarkleCome", kFarkleThrowShowSeconds);
 }

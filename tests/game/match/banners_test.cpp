@@ -71,14 +71,16 @@ class MatchBanners : public MatchScene {
   TextPainter painter;
 };
 
-// A farkle ends a single player's turn: "YOUR TURN " comes up for the next round in place of
-// "FARKLE!", which shows again once the turn banner has gone, until the next throw clears it.
+// A farkle ends a single player's turn: "FARKLE!" shows over the thrown dice, then "YOUR TURN "
+// comes up for the next round in its place, and "FARKLE!" shows again once the turn banner has
+// gone, until the next throw clears it.
 TEST_F(MatchBanners, AFarkleAndTheNextTurnsBannerShowOneAtATime) {
   load(AppController::GamePlayMode::SINGLE_PLAYER);
   EXPECT_EQ(watchBanners(2.0), "YOUR TURN ");
   runtime.random().feed(kDieFaceDraw, {1, 2, 3, 5, 5, 2});
   tapCup();
-  EXPECT_EQ(watchBanners(2.0), "YOUR TURN ");
+  EXPECT_EQ(watchBanners(3.0), "FARKLE!");
+  EXPECT_EQ(watchBanners(1.5), "YOUR TURN ");
   EXPECT_EQ(watchBanners(1.5), "FARKLE!");
   EXPECT_TRUE(match().FarkleImageObj->activeSelf());
 }
