@@ -1,0 +1,59 @@
+#include <benchmark/benchmark.h>
+
+#include "game/rules/odds_advice.h"
+
+namespace {
+
+// The tables of one goal, made from nothing.
+void singlePlayerTables(benchmark::State& state) {
+  const int goal = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    rules::SinglePlayerOdds odds(goal);
+    benchmark::DoNotOptimize(odds.atTurnStart(rules::kRoundCount, 0, -goal / rules::kPointStep));
+  }
+}
+
+rules::OddsPosition firstThrow(rules::OddsMode mode, int banked) {
+  rules::OddsPosition position;
+  position.mode = mode;
+  position.goal = 4000;
+  position.round = 5;
+  position.banked = banked;
+  position.dice = {0, 4, 4, 1, 2, 2};
+  return position;
+}
+
+// Each query starts a new turn, so every one works a whole turn out: the first throw of a turn,
+// the slowest query there is. Later throws of the same turn only read what it worked out.
+void adviceForAFirstThrow(benchmark::State& state, rules::OddsMode mode) {
+  rules::Adviser adviser(4000);
+  const rules::OddsPosition turns[] = {firstThrow(mode, 900), firstThrow(mode, 1200)};
+  rules::Advice advice;
+  adviser.advise(turns[0], advice);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    adviser.advise(turns[next], advice);
+    benchmark::DoNotOptimize(advice.best);
+    next ^= 1;
+  }
+}
+
+void adviceWithinATurn(benchmark::State& state) {
+  rules::Adviser adviser(4000);
+  const rules::OddsPosition position = firstThrow(rules::OddsMode::VsComputer, 900);
+  rules::Advice advice;
+  adviser.advise(position, advice);
+  for (auto _ : state) {
+    adviser.advise(position, advice);
+    benchmark::DoNotOptimize(advice.best);
+  }
+}
+
+}  // namespace
+
+BENCHMARK(singlePlayerTables)->Arg(3000)->Arg(4000)->Arg(6000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(adviceForAFirstThrow, alone, rules::OddsMode::SinglePlayer)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(adviceForAFirstThrow, versusComputer, rules::OddsMode::VsComputer)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(adviceWithinATurn)->Unit(benchmark::kMicrosecond);

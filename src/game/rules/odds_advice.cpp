@@ -1,0 +1,98 @@
+#include "game/rules/odds_advice.h"
+
+#include <algorithm>
+
+namespace rules {
+
+namespace {
+
+int stepsOf(int points) { return points / kPointStep; }
+
+int turnsLeftOf(const OddsPosition& position) { return kRoundCount + 1 - position.round; }
+
+int computerTurnsLeft(const OddsPosition& position) {
+  return turnsLeftOf(position) - (position.first == FirstMover::Computer ? 1 : 0);
+}
+
+}  // namespace
+
+Adviser::Adviser(int largestGoal)
+    : alone_(largestGoal), turn_(stepsOf(largestGoal) - alone_.lowestAhead() + kMostKeepSteps) {
+  bank_.reserve(static_cast<std::size_t>(stepsOf(largestGoal) - alone_.lowestAhead() +
+                                         2 * kMostKeepSteps + kBankSteps));
+}
+
+void Adviser::prepareComputerFinish(const OddsPosition& position) {
+  const std::array<int, 4> key{position.computer, position.computerStreak,
+                               computerTurnsLeft(position), position.goal};
+  if (finishFor_ == key) return;
+  computerFinish(stepsOf(position.computer), position.computerStreak, computerTurnsLeft(position),
+                 stepsOf(position.goal) - 1, finish_);
+  finishFor_ = key;
+}
+
+// The chance once this turn has ended with `banked` steps and the counter at `streak`. Against
+// the computer, the player needs one step more than the computer's final total, or the goal.
+double Adviser::afterTurn(const OddsPosition& position, int streak, int banked) const {
+  const int turnsLeft = turnsLeftOf(position) - 1;
+  const int goal = stepsOf(position.goal);
+  if (position.mode == OddsMode::SinglePlayer) {
+    return alone_.atTurnStart(turnsLeft, streak, banked - goal);
+  }
+  double chance = 0.0;
+  for (std::size_t at = 0; at < finish_.chance.size(); ++at) {
+    const int needed = std::min(finish_.lowest + static_cast<int>(at) + 1, goal);
+    chance += finish_.chance[at] * alone_.atTurnStart(turnsLeft, streak, banked - needed);
+  }
+  return chance;
+}
+
+double Adviser::turnEnd(const OddsPosition& position, int leastTop) {
+  const int banked = stepsOf(position.banked);
+  // Past the goal and every penalty still possible, banking wins in either mode.
+  const int sure = stepsOf(position.goal) + sureWin(turnsLeftOf(position) - 1, 0) - banked;
+  const int top = std::max({kBankSteps, sure, leastTop});
+  bank_.resize(static_cast<std::size_t>(top + 1));
+  for (int steps = 0; steps <= top; ++steps) {
+    bank_[static_cast<std::size_t>(steps)] =
+        steps >= kBankSteps ? afterTurn(position, 0, banked + steps) : 0.0;
+  }
+  return position.streak == kMostStreak ? afterTurn(position, 0, banked - kPenaltySteps)
+                                        : afterTurn(position, position.streak + 1, banked);
+}
+
+// Every throw of a turn shares the turn's ending, so it is worked out once per turn.
+void Adviser::prepareTurn(const OddsPosition& position, int leastTop) {
+  const TurnStart start{position.mode,           position.goal,   position.round,
+                        position.banked,         position.streak, position.computer,
+                        position.computerStreak, position.first};
+  if (solvedFor_ == start && static_cast<int>(bank_.size()) > leastTop) return;
+  if (position.mode == OddsMode::VsComputer) prepareComputerFinish(position);
+  farkle_ = turnEnd(position, leastTop);
+  turn_.solve(bank_, farkle_);
+  solvedFor_ = start;
+}
+
+void Adviser::advise(const OddsPosition& position, Advice& advice) {
+  const int turn = stepsOf(position.turn);
+  prepareTurn(position, turn + kMostKeepSteps);
+  advice.moves.clear();
+  auto bankAt = [&](int steps) -> std::optional<double> {
+    if (steps < kBankSteps) return std::nullopt;
+    return bank_[static_cast<std::size_t>(steps)];
+  };
+  if (position.dice.empty()) {
+    advice.moves.push_back({FaceCounts{}, turn_.throwing(position.throwing, turn), bankAt(turn)});
+  } else {
+    const DiceThrow* thrown = ThrowTable::instance().find(position.dice);
+    for (const Keep& keep : thrown->keeps) {
+      const int after = turn + keep.steps;
+      advice.moves.push_back({keep.counts, turn_.throwing(keep.diceLeft, after), bankAt(after)});
+    }
+  }
+  std::stable_sort(advice.moves.begin(), advice.moves.end(),
+                   [](const MoveOdds& a, const MoveOdds& b) { return a.best() > b.best(); });
+  advice.best = advice.moves.empty() ? farkle_ : advice.moves.front().best();
+}
+
+}  // namespace rules

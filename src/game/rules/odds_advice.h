@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/rules/computer_turn.h"
+#include "game/rules/odds_position.h"
+#include "game/rules/single_player_odds.h"
+#include "game/rules/throw_table.h"
+
+namespace rules {
+
+// One way to go on: set these dice aside (none when about to throw), then throw or bank.
+struct MoveOdds {
+  FaceCounts keep{};
+  double throwChance = 0.0;
+  std::optional<double> bankChance;  // none while the turn score is below the bank threshold
+
+  double best() const { return bankChance ? std::max(throwChance, *bankChance) : throwChance; }
+};
+
+struct Advice {
+  double best = 0.0;
+  std::vector<MoveOdds> moves;  // best first
+};
+
+// Works out the chances of every move of a possible position. Against the computer the player's
+// later turns are valued as if the computer's final total were already known (docs/odds.md
+// measures what that costs); this turn is worked out exactly. After start-up a query allocates
+// nothing.
+class Adviser {
+ public:
+  // Serves every goal up to `largestGoal`.
+  explicit Adviser(int largestGoal);
+
+  void advise(const OddsPosition& position, Advice& advice);
+  const SinglePlayerOdds& alone() const { return alone_; }
+
+ private:
+  // What a turn's chances depend on, besides its score and dice.
+  struct TurnStart {
+    OddsMode mode;
+    int goal, round, banked, streak, computer, computerStreak;
+    FirstMover first;
+    bool operator==(const TurnStart&) const = default;
+  };
+
+  void prepareTurn(const OddsPosition& position, int leastTop);
+  double turnEnd(const OddsPosition& position, int leastTop);
+  double afterTurn(const OddsPosition& position, int streak, int banked) const;
+  void prepareComputerFinish(const OddsPosition& position);
+
+  SinglePlayerOdds alone_;
+  TurnOdds turn_;
+  std::vector<double> bank_;
+  ComputerFinish finish_;
+  std::optional<std::array<int, 4>> finishFor_;
+  std::optional<TurnStart> solvedFor_;
+  double farkle_ = 0.0;
+};
+
+}  // namespace rules

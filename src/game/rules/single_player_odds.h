@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "game/rules/turn_odds.h"
+
+namespace rules {
+
+// A farkle penalty in steps, and the most farkles the counter holds before it.
+inline constexpr int kPenaltySteps = -kFarklePenalty / kPointStep;
+inline constexpr int kMostStreak = kFarklesForPenalty - 1;
+// The lowest banked total a player can have: a penalty every third turn.
+inline constexpr int kLowestBanked = -kPenaltySteps * (kRoundCount / kFarklesForPenalty);
+
+// The most penalties a player with this counter can still take in so many turns.
+int mostPenalties(int turnsLeft, int streak);
+
+// Alone against a goal: the chance of ending the last turn with at least the goal, under perfect
+// play, at every turn start. Only the distance to the goal matters, so one table serves every
+// goal up to the largest it was made for; `ahead` is the banked total less the goal, in steps
+// (negative while short of it). A player so far ahead that no run of penalties can pull them
+// below the goal has won already.
+class SinglePlayerOdds {
+ public:
+  explicit SinglePlayerOdds(int largestGoal);
+
+  // turnsLeft counts this turn too; 0 means the match is over.
+  double atTurnStart(int turnsLeft, int streak, int ahead) const;
+  // How a turn that starts here can end: bank[t] after banking a turn score of t steps, sized so
+  // that its last entry is a sure win and it reaches at least `leastTop`; returns the chance
+  // after a farkle.
+  double turnEnd(int turnsLeft, int streak, int ahead, int leastTop,
+                 std::vector<double>& bank) const;
+  // The lowest `ahead` the tables hold; any lower is read as this.
+  int lowestAhead() const { return lowest_; }
+
+ private:
+  void solveTurns(int turnsLeft, int streak);
+  std::size_t index(int turnsLeft, int streak, int ahead) const;
+
+  int lowest_;
+  int highest_;
+  std::vector<double> values_;  // by turns left, counter, distance to the goal
+  std::vector<double> standing_;
+  std::vector<double> chances_;
+  std::vector<double> farkle_;
+};
+
+// The distance to the goal from which the player has won whatever happens.
+int sureWin(int turnsLeft, int streak);
+
+}  // namespace rules
