@@ -90,6 +90,8 @@ const char* modeName(Mode mode) {
       return "simulate";
     case Mode::Monkey:
       return "monkey";
+    case Mode::Odds:
+      return "odds";
     default:
       return "play";
   }
@@ -191,10 +193,11 @@ class Parser {
                                   "waits through every screen, checking what must always hold")
                   ->fallthrough()
                   ->footer("Also: --seed S, --actions N (farkle --help)");
+    odds_ = addOddsCommand(app_, line.odds);
   }
 
   std::string helpOfCommandGiven() const {
-    for (const CLI::App* command : {play_, script_, simulate_, monkey_}) {
+    for (const CLI::App* command : {play_, script_, simulate_, monkey_, odds_}) {
       if (command->parsed()) return command->help();
     }
     return app_.help();
@@ -209,6 +212,10 @@ class Parser {
     if (script_->parsed()) line.mode = Mode::Script;
     if (simulate_->parsed()) line.mode = Mode::Simulate;
     if (monkey_->parsed()) line.mode = Mode::Monkey;
+    if (odds_->parsed()) {
+      line.mode = Mode::Odds;
+      readOddsOptions(*odds_, line.odds);
+    }
     line.powerDice = power_ == "on";
   }
 
@@ -235,6 +242,7 @@ class Parser {
   CLI::App* script_ = nullptr;
   CLI::App* simulate_ = nullptr;
   CLI::App* monkey_ = nullptr;
+  CLI::App* odds_ = nullptr;
   std::string size_;
   std::string power_;
   ParsedCommandLine result_;

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/odds_command.h"
+
 namespace app {
 
-enum class Mode { Play, Script, Simulate, Monkey, Help, Version };
+enum class Mode { Play, Script, Simulate, Monkey, Odds, Help, Version };
 
 struct WindowSize {
   int width = 0;
@@ -25,6 +27,7 @@ struct CommandLine {
   std::uint64_t seed = 1;                // simulate: the first match's seed; monkey: its seed
   bool powerDice = false;                // simulate only
   int monkeyActions = 5000;              // monkey only
+  OddsOptions odds;                      // odds only
 };
 
 // The command line, or the one line that says what is wrong with it.

@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/data_folder_lock.h"
+#include "app/odds_command.h"
 #include "app/script/game_setup.h"
 #include "app/script/monkey.h"
 #include "app/simulate.h"
@@ -120,6 +121,8 @@ int main(int argc, char** argv) {
                                 std::cerr);
     case app::Mode::Monkey:
       return runMonkey(line);
+    case app::Mode::Odds:
+      return app::runOdds(line.odds, std::cout, std::cerr);
     case app::Mode::Play:
       break;
   }

@@ -108,3 +108,52 @@ TEST_F(FarkleCommandTest, RandomPlaySaysItFoundNothingBroken) {
 }
 
 }  // namespace
+
+struct OddsRun {
+  const char* name;
+  std::string arguments;
+  int status;
+  std::string output;
+};
+
+const std::string kStart =
+    "odds --mode SINGLE_PLAYER --goal 3000 --round 1 --banked 0 --turn 0 "
+    "--streak 0 ";
+const std::string kVersusLastTurn =
+    "odds --mode VsCOMPUTER --goal 4000 --round 10 --banked 3500 --turn 250 --streak 0 "
+    "--computer 3600 --computer-streak 0 --first computer ";
+
+TEST_F(FarkleCommandTest, OddsAnswersOrRefusesWithOneLine) {
+  const OddsRun runs[] = {
+      {"StartOfAMatch", kStart + "--throwing 6 --json", 0,
+       "{\"best\": 0.974399, \"moves\": [{\"keep\": [], \"throw\": 0.974399, \"bank\": null}]}\n"},
+      // The computer has finished on 3600: the one banks 3850 and wins; throwing the last die
+      // on wins only when it scores.
+      {"BankAWin", kVersusLastTurn + "--dice 1,3", 0,
+       "best 1.0000\nkeep 1            throw 0.3333  bank 1.0000\n"},
+      {"ImpossibleBank",
+       "odds --mode SINGLE_PLAYER --goal 3000 --round 1 --banked 300 --turn 0 "
+       "--streak 0 --throwing 6",
+       2, "farkle: banked 300 cannot be reached in 0 turns with farkle counter 0\n"},
+      {"DiceAndThrowing", kStart + "--throwing 6 --dice 1,5", 2,
+       "farkle: give one of --dice and --throwing\n"},
+      {"NoPips", kStart + "--dice 1,0", 2,
+       "farkle: bad value for --dice: 1,0 (write the pips 1 to 6, as 1,5,5)\n"},
+      {"ComputerAlone", kStart + "--throwing 6 --computer 300", 2,
+       "farkle: --computer, --computer-streak and --first are for --mode VsCOMPUTER\n"},
+  };
+  for (const OddsRun& run : runs) {
+    Finished finished = runFarkle(run.arguments);
+    EXPECT_EQ(finished.status, run.status) << run.name;
+    EXPECT_EQ(finished.output, run.output) << run.name;
+  }
+}
+
+TEST_F(FarkleCommandTest, OddsListsEveryKeepBestFirstAsJson) {
+  Finished finished = runFarkle(kStart + "--dice 1,5,5,2,3,4 --json");
+  EXPECT_EQ(finished.status, 0);
+  for (const char* keep : {"[1]", "[5]", "[1, 5]", "[5, 5]", "[1, 5, 5]"}) {
+    EXPECT_NE(finished.output.find(std::string("\"keep\": ") + keep), std::string::npos) << keep;
+  }
+  EXPECT_EQ(finished.output.rfind("{\"best\": 0.9", 0), 0u) << finished.output;
+}

@@ -104,8 +104,9 @@ std::optional<std::string> turnProblem(const OddsPosition& position) {
 }  // namespace
 
 std::optional<std::string> impossibility(const OddsPosition& position) {
-  if (position.goal <= 0 || !onStep(position.goal)) {
-    return fmt::format("goal {} is not a positive multiple of {}", position.goal, kPointStep);
+  if (position.goal <= 0 || position.goal > kLargestGoal || !onStep(position.goal)) {
+    return fmt::format("goal {} is not a multiple of {} from {} to {}", position.goal, kPointStep,
+                       kPointStep, kLargestGoal);
   }
   if (position.round < 1 || position.round > kRoundCount) {
     return fmt::format("round {} is not 1 to {}", position.round, kRoundCount);

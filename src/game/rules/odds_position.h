@@ -27,6 +27,9 @@ struct OddsPosition {
   FirstMover first = FirstMover::Human;
 };
 
+// Past the game's goals, and as far as the tables stay quick to make.
+inline constexpr int kLargestGoal = 10000;
+
 // Why a position cannot occur in a match, or nothing when it can.
 std::optional<std::string> impossibility(const OddsPosition& position);
 
