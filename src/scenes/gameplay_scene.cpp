@@ -34,10 +34,12 @@
 #include "game/opponent/ai_controller.h"
 #include "game/opponent/toturial_hand_controller.h"
 #include "game/rules/combo_pair_score_set_script.h"
+#include "menus/turn_line.h"
 #include "menus/ui_controller.h"
 #include "presentation/audio_settings.h"
 #include "presentation/banner_line.h"
 #include "presentation/camera_multi_resolution.h"
+#include "presentation/pressable_while.h"
 #include "presentation/sound_player.h"
 #include "scenes/gameplay_hud.h"
 #include "scenes/table_view.h"
@@ -130,6 +132,7 @@ constexpr Color kFarkleRed{0.75f, 0.1f, 0.1f, 0.95f};
 constexpr Color kFreeRollGold{0.85f, 0.65f, 0.1f, 0.95f};
 constexpr Color kComputerBlue{0.15f, 0.25f, 0.55f, 0.95f};
 constexpr Color kCollectGreen{0.1f, 0.55f, 0.2f, 1.0f};
+constexpr Color kTakeAllTeal{0.1f, 0.45f, 0.5f, 1.0f};
 constexpr Color kPowerPurple{0.45f, 0.2f, 0.6f, 1.0f};
 constexpr Color kFarkleMinusOrange{0.85f, 0.4f, 0.1f, 1.0f};
 constexpr Color kPanelDark{0.0f, 0.0f, 0.0f, 0.45f};
@@ -155,6 +158,14 @@ constexpr float kDoubleX = 165.0f;
 constexpr float kCollectX = 395.0f;
 constexpr Vec2 kPowerButtonSize{170.0f, 110.0f};
 constexpr Vec2 kCollectButtonSize{250.0f, 110.0f};
+// A lower row over the buttons, under the dice: the turn line, and take all over collect.
+constexpr float kTurnRowY = 190.0f;
+constexpr Vec2 kTakeAllButtonSize{250.0f, 70.0f};
+constexpr Vec2 kTurnLineAt{-60.0f, kTurnRowY};
+constexpr Vec2 kTurnLineSize{600.0f, 70.0f};
+constexpr float kTurnLineFont = 40.0f;
+constexpr Color kTurnLineOpen{1.0f, 0.85f, 0.3f, 1.0f};
+constexpr Color kTurnLineClosed{0.85f, 0.85f, 0.85f, 1.0f};
 // A power-chip counter: a caption row, then one row per count.
 constexpr Vec2 kCounterAt{-230.0f, kButtonsY};
 constexpr float kCounterWidth = 220.0f;
@@ -511,6 +522,23 @@ void buildButtons(GameManager& match, SceneObject& canvas) {
   match.CollectScoreBtn->get<engine::Button>()->interactable = false;
 }
 
+// Take all, pressable while the throw's lit dice may be set aside; and the turn line beside it.
+SceneObject& buildTakeAll(GameManager& match, SceneObject& canvas) {
+  SceneObject& button =
+      uiButton(canvas, "takeAllLitDice", {kCollectX, kTurnRowY}, kTakeAllButtonSize, kTakeAllTeal,
+               "TAKE ALL", [&match] { match.takeAllLitDice(); });
+  button.get<engine::Button>()->interactable = false;
+  button.add<PressableWhile>().condition = [&match] { return match.mayTakeAllLitDice(); };
+  engine::TextLabel& line =
+      label(canvas, "TurnLine", onTable(kTurnLineAt, kTurnLineSize), "", kTurnLineFont);
+  line.shrinkToFit = true;
+  auto& turnLine = line.object().add<TurnLine>();
+  turnLine.label = &line;
+  turnLine.openColor = kTurnLineOpen;
+  turnLine.closedColor = kTurnLineClosed;
+  return button;
+}
+
 // --- The score sheet ----------------------------------------------------------------------
 
 engine::AnimationClip markerPulseClip() {
@@ -573,12 +601,15 @@ void buildScoreSheets(GameManager& match, UI_Controller& hud) {
   match.P2_AllRoundTotalScoreDisplayText = two.total;
 }
 
-// Space throws the cup, the digits tap the dice on the table from the left, Enter collects.
-void addKeyboardPlay(GameManager& match, FarkleDustBinController& cup, const Dice& dice) {
+// Space throws the cup, the digits tap the dice on the table from the left, Enter collects and
+// A takes all.
+void addKeyboardPlay(GameManager& match, FarkleDustBinController& cup, const Dice& dice,
+                     SceneObject& takeAll) {
   auto& keys = match.object().add<engine::KeyboardPlay>();
   keys.playTarget = &cup.object();
   keys.pieces.assign(dice.dice.begin(), dice.dice.end());
   keys.confirmButton = match.CollectScoreBtn;
+  keys.takeAllButton = &takeAll;
 }
 
 }  // namespace
@@ -601,7 +632,7 @@ void buildGameplay(engine::Runtime& runtime) {
   buildTopStrip(match, canvas);
   buildBanners(match, canvas);
   buildButtons(match, canvas);
-  addKeyboardPlay(match, cup, dice);
+  addKeyboardPlay(match, cup, dice, buildTakeAll(match, canvas));
   // The heads-up display comes last on the canvas, so its alert and dialogs draw over the rest.
   UI_Controller& hud = buildGameplayHud(runtime, canvas);
   buildScoreSheets(match, hud);

@@ -103,18 +103,23 @@ TEST(SdlKeyboard, SpaceThrowsTheCupAndDigitsTapTheDiceFromTheLeft) {
   EXPECT_EQ(cup.releases, 1);
 }
 
-TEST(SdlKeyboard, EnterPressesTheCollectButtonWhenItCanBePressed) {
+TEST(SdlKeyboard, EnterCollectsAndATakesAllWhenTheirButtonsCanBePressed) {
   Table table;
   int collected = 0;
+  int tookAll = 0;
   table.countedButton("CollectPoint", {30, -80}, collected);
+  table.countedButton("takeAllLitDice", {30, -40}, tookAll);
   table.keys.confirmButton = table.runtime.find("CollectPoint");
+  table.keys.takeAllButton = table.runtime.find("takeAllLitDice");
   auto* collect = table.runtime.find("CollectPoint")->get<engine::Button>();
   collect->interactable = false;
   press(table.input, SDL_SCANCODE_RETURN);
   EXPECT_EQ(collected, 0);
   collect->interactable = true;
   press(table.input, SDL_SCANCODE_KP_ENTER);
+  press(table.input, SDL_SCANCODE_A);
   EXPECT_EQ(collected, 1);
+  EXPECT_EQ(tookAll, 1);
 }
 
 TEST(SdlKeyboard, TabMovesBetweenPressableButtonsAndEnterOrSpacePressesThem) {

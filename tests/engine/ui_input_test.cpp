@@ -77,7 +77,7 @@ TEST(UiInput, TypingRunsWhileATextInputHasTheFocus) {
   EXPECT_FALSE(player.entry.on);
 }
 
-// Space, the digits and Enter act on what the scene's keyboard play names, as a finger would.
+// Space, the digits, Enter and A act on what the scene's keyboard play names, as a finger would.
 TEST(UiInput, ThePlayKeysReachWhatTheSceneNames) {
   Player player;
   Releases& target = player.worldPiece("Target", -4);
@@ -89,6 +89,10 @@ TEST(UiInput, ThePlayKeysReachWhatTheSceneNames) {
   int confirmed = 0;
   auto& button = confirm.add<Button>();
   button.onClick.push_back([&confirmed] { ++confirmed; });
+  SceneObject& takeAll = player.uiObject(player.canvas, "TakeAll", {20, 20}, {-30, -80});
+  int tookAll = 0;
+  auto& takeAllButton = takeAll.add<Button>();
+  takeAllButton.onClick.push_back([&tookAll] { ++tookAll; });
 
   player.key(Key::Space);  // no scene names anything yet
   EXPECT_EQ(target.count, 0);
@@ -97,6 +101,7 @@ TEST(UiInput, ThePlayKeysReachWhatTheSceneNames) {
   keys.playTarget = &target.object();
   keys.pieces = {&right.object(), &left.object(), &gone.object()};
   keys.confirmButton = &confirm;
+  keys.takeAllButton = &takeAll;
   player.key(Key::Space);
   player.key(Key::Digit1);  // the leftmost on the table
   player.key(Key::Digit3);  // there is no third
@@ -104,10 +109,15 @@ TEST(UiInput, ThePlayKeysReachWhatTheSceneNames) {
   player.key(Key::Enter);
   button.interactable = true;
   player.key(Key::Enter);
+  takeAllButton.interactable = false;
+  player.key(Key::A);
+  takeAllButton.interactable = true;
+  player.key(Key::A);
   EXPECT_EQ(target.count, 1);
   EXPECT_EQ(left.count, 1);
   EXPECT_EQ(right.count + gone.count, 0);
   EXPECT_EQ(confirmed, 1);
+  EXPECT_EQ(tookAll, 1);
 }
 
 // In a match Space throws and Enter banks, whatever Tab moved the focus to: a focused surrender

@@ -3,6 +3,7 @@
 
 #include "app/script/arguments.h"
 #include "app/script/commands.h"
+#include "engine/input/keyboard_play.h"
 #include "engine/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
@@ -45,10 +46,13 @@ LineOutcome type(ScriptContext& context, Arguments arguments) {
 }
 
 LineOutcome key(ScriptContext& context, Arguments arguments) {
-  if (arguments[0] != "back") {
-    return Stop{fmt::format("unknown key {}: the one key is back", arguments[0])};
+  if (arguments[0] == "back") {
+    context.runtime().input().pressBack();
+  } else if (arguments[0] == "a") {
+    engine::takeAllFromKeyboard(context.runtime());
+  } else {
+    return Stop{fmt::format("unknown key {}: the keys are back and a", arguments[0])};
   }
-  context.runtime().input().pressBack();
   return ran();
 }
 

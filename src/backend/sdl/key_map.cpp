@@ -9,7 +9,7 @@ namespace {
 
 using engine::Key;
 
-constexpr std::array<std::pair<SDL_Scancode, Key>, 23> kKeyMap{{
+constexpr std::array<std::pair<SDL_Scancode, Key>, 24> kKeyMap{{
     {SDL_SCANCODE_ESCAPE, Key::Escape},
     {SDL_SCANCODE_AC_BACK, Key::Back},
     {SDL_SCANCODE_SPACE, Key::Space},
@@ -33,6 +33,7 @@ constexpr std::array<std::pair<SDL_Scancode, Key>, 23> kKeyMap{{
     {SDL_SCANCODE_KP_4, Key::Digit4},
     {SDL_SCANCODE_KP_5, Key::Digit5},
     {SDL_SCANCODE_KP_6, Key::Digit6},
+    {SDL_SCANCODE_A, Key::A},
 }};
 
 }  // namespace

@@ -29,6 +29,8 @@ KeyMeaning meaningOf(Key key) {
     case Key::Digit5:
     case Key::Digit6:
       return {TapPiece, None, int(key) - int(Key::Digit1)};
+    case Key::A:
+      return {TakeAll, None};
   }
   return {};
 }

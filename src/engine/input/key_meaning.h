@@ -10,6 +10,7 @@ enum class KeyAction {
   Play,        // a release on the scene's play target, or a press of the widget Tab moved to
   TapPiece,    // a release on one of the scene's pieces, counted from the left
   Confirm,     // a press of the scene's confirm button, or of the widget Tab moved to
+  TakeAll,     // a press of the scene's take-all button, which takes every piece it may
   NextWidget,  // Tab: the keyboard focus moves on (back with Shift), out of a text input too
   Lower,       // an arrow key: the focused slider one step down
   Raise,       // an arrow key: the focused slider one step up

@@ -66,6 +66,9 @@ void KeyboardInput::play(const KeyMeaning& meaning, bool backwards) {
     case KeyAction::Confirm:
       if (!pressFocusedWidget()) confirmFromKeyboard(runtime_);
       break;
+    case KeyAction::TakeAll:
+      takeAllFromKeyboard(runtime_);
+      break;
     case KeyAction::NextWidget:
       moveFocus(!backwards);
       break;

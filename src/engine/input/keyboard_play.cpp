@@ -57,6 +57,14 @@ std::vector<SceneObject*> piecesOnTheTable(const KeyboardPlay& play) {
   return pieces;
 }
 
+// The button the scene binds for a key, pressed as a finger would press it.
+void pressIfReachable(Runtime& runtime, WeakRef<SceneObject> KeyboardPlay::*button) {
+  const auto* play = runtime.findComponent<KeyboardPlay>();
+  SceneObject* object = play != nullptr ? shown(play->*button) : nullptr;
+  auto* pressable = object != nullptr ? object->get<Button>() : nullptr;
+  if (pressable != nullptr && reachableWidget(runtime, *object)) pressable->press();
+}
+
 }  // namespace
 
 void playFromKeyboard(Runtime& runtime) {
@@ -73,10 +81,11 @@ void tapPieceFromKeyboard(Runtime& runtime, std::size_t place) {
 }
 
 void confirmFromKeyboard(Runtime& runtime) {
-  const auto* play = runtime.findComponent<KeyboardPlay>();
-  SceneObject* object = play != nullptr ? shown(play->confirmButton) : nullptr;
-  auto* button = object != nullptr ? object->get<Button>() : nullptr;
-  if (button != nullptr && reachableWidget(runtime, *object)) button->press();
+  pressIfReachable(runtime, &KeyboardPlay::confirmButton);
+}
+
+void takeAllFromKeyboard(Runtime& runtime) {
+  pressIfReachable(runtime, &KeyboardPlay::takeAllButton);
 }
 
 bool keyboardPlayKeepsTheKeys(const Runtime& runtime, const SceneObject& focused) {

@@ -22,6 +22,7 @@ enum class Key {
   Digit4,
   Digit5,
   Digit6,
+  A,
 };
 
 struct KeyPress {

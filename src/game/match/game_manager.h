@@ -164,9 +164,21 @@ class GameManager : public engine::Component {
   void DoubleScoreButtonFun();
   void FarkleMinusPowerButtonFun();
 
+  // --- Take all ---
+  // Whether the player to move may set aside every lit die of the throw at once: the throw has
+  // been looked at, its dice may be tapped, and a lit die is still free.
+  bool mayTakeAllLitDice();
+  // Sets those dice aside one after the other, in the dice's order, each as a tap on it would.
+  void takeAllLitDice();
+
   // --- Roll analysis and row scoring ---
   void GetActiveHighlighterOfMatchedDices_WRT_Rules();
   void ScoreOFCurrentLevelBoard();
+
+  // --- The turn in play, as the score sheet counts it ---
+  // The points on the rows of the turn so far, and what banking them makes of the mover's total.
+  int turnPointsInPlay();
+  int moversTotalAfterBank();
 
   // --- The computer's turn ---
   bool ISFoundCurrent_AITurn();

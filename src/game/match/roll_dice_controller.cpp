@@ -17,6 +17,8 @@ constexpr std::array<const char*, 2> kSlectStatusNames{"UnSelected", "Selected"}
 constexpr engine::Vec3 kThrowTilt{0.0f, 0.0f, 45.0f};
 constexpr float kStraightenSpeed = 270.0f;  // degrees per second
 constexpr float kFlightSpeed = 25.0f;       // units per second
+// A second tap on a lit die this soon after the first, in a later frame, is a double tap.
+constexpr double kDoubleTapSeconds = 0.35;
 
 }  // namespace
 
@@ -48,7 +50,20 @@ void RollDiceController::onPointerUp() {
     match->ShowCurrrentAITurnPopUpText();
     return;
   }
+  const double now = runtime().clock().now();
+  if (isDoubleTap(now)) {
+    lastTapAt_.reset();
+    match->takeAllLitDice();
+    return;
+  }
+  lastTapAt_ = now;
   RollDiceClick_MouseUpFun();
+}
+
+// Two taps in one frame are two taps: no finger taps twice that fast.
+bool RollDiceController::isDoubleTap(double now) const {
+  return IsRightDiceSelectedHightlight && lastTapAt_ && now > *lastTapAt_ &&
+         now - *lastTapAt_ <= kDoubleTapSeconds;
 }
 
 void RollDiceController::RollDiceClick_MouseUpFun() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/component.h"
@@ -35,6 +36,10 @@ class RollDiceController : public engine::Component {
  private:
   void ActiveClickCollider();
   void ActiveSelectDiceBulb();
+  // A second tap on a lit die soon after the first sets aside every lit die of the throw.
+  bool isDoubleTap(double now) const;
+
+  std::optional<double> lastTapAt_;
 };
 
 std::span<const char* const> enumNames(RollDiceController::SlectStatus);

@@ -63,6 +63,16 @@ void GameManager::showMoversRound() {
   }
 }
 
+int GameManager::turnPointsInPlay() { return sumOf(CurrentLevelTotalpointScore); }
+
+// The sheet already counts the turn in the mover's round; banking only freezes it there.
+int GameManager::moversTotalAfterBank() {
+  const SheetColumn column = sheetColumnOf(AppController::Player_Turn);
+  const std::int64_t round =
+      roundCounter < kRoundCount ? column.committed[static_cast<std::size_t>(roundCounter)] : 0;
+  return rules::saturated(std::int64_t{sumOf(column.committed)} - round + turnPointsInPlay());
+}
+
 void GameManager::carryTurnRowsIntoFreeRoll() {
   const int carried = sumOf(CurrentLevelTotalpointScore);
   CurrentLevelTotalpointScore = {};

@@ -96,19 +96,21 @@
 
   // Keys by their place on the keyboard, numbered as the game's keys are (engine/input/keys.h).
   var keys = { Escape: 0, Space: 2, Enter: 3, NumpadEnter: 3, Tab: 4, ArrowLeft: 5,
-    ArrowRight: 6, ArrowUp: 7, ArrowDown: 8, Backspace: 9 };
+    ArrowRight: 6, ArrowUp: 7, ArrowDown: 8, Backspace: 9, KeyA: 16 };
   var digitOneKey = 10;
   for (var digit = 1; digit <= 6; ++digit) {
     keys['Digit' + digit] = digitOneKey + digit - 1;
     keys['Numpad' + digit] = digitOneKey + digit - 1;
   }
+  // A letter also types itself into a name field, so the browser keeps it.
+  var typedKeys = { KeyA: true };
   window.addEventListener('keydown', function (event) {
     if (!started || event.ctrlKey || event.metaKey || event.altKey) return;
     var key = keys[event.code];
     if (key === undefined) return;
     window.Module._farkle_page_key(key, event.shiftKey, event.repeat);
     // Space, Tab and the arrows would scroll the page or move the browser's focus.
-    event.preventDefault();
+    if (!typedKeys[event.code]) event.preventDefault();
   });
 
   // Typed text comes through the hidden field, from a keyboard or a phone's on-screen one; the
