@@ -11,3 +11,9 @@ void PressableWhile::follow() {
   auto* button = object().get<engine::Button>();
   if (button != nullptr && condition) button->interactable = condition();
 }
+
+void HeldBackWhile::update() {
+  if (!condition) return;
+  const bool held = condition();
+  for (engine::Button* button : buttons) button->heldBack = held;
+}

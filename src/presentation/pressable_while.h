@@ -1,8 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/component.h"
+
+namespace engine {
+class Button;
+}  // namespace engine
 
 // A button that is pressable exactly while a condition of the game holds, looked at every frame,
 // for a button whose state follows from the game rather than from the moments that change it.
@@ -16,4 +21,16 @@ class PressableWhile : public engine::Component {
 
  private:
   void follow();
+};
+
+// Buttons held back while a condition of the game holds (the other player's turn), looked at
+// every frame: they look and act as buttons that cannot be pressed, whatever state the game
+// keeps in them.
+class HeldBackWhile : public engine::Component {
+ public:
+  std::string_view typeName() const override { return "HeldBackWhile"; }
+  void update() override;
+
+  std::function<bool()> condition;
+  std::vector<engine::Button*> buttons;
 };

@@ -520,6 +520,13 @@ void buildButtons(GameManager& match, SceneObject& canvas) {
       &uiButton(canvas, "CollectPoint", {kCollectX, kButtonsY}, kCollectButtonSize, kCollectGreen,
                 "COLLECT", [&match] { match.CollectPoint(); });
   match.CollectScoreBtn->get<engine::Button>()->interactable = false;
+  // While the computer plays, the human's buttons are not the human's to press.
+  auto& held = match.object().add<HeldBackWhile>();
+  held.condition = [] { return GameManager::IsComputerTurnFound; };
+  for (SceneObject* button :
+       {match.CollectScoreBtn, match.Re_RollDiceBtn, match.ScoreDoubleBtn, match.FarkleMinusBtn}) {
+    held.buttons.push_back(button->get<engine::Button>());
+  }
 }
 
 // Take all, pressable while the throw's lit dice may be set aside; and the turn line beside it.

@@ -101,17 +101,21 @@ TEST(UiLayout, ListsActiveObjectsCanvasBySortOrderAndDimsUnpressableButtons) {
   SceneObject& greyed = screen.uiObject(screen.canvas, "Greyed", {10, 10});
   greyed.add<Button>().interactable = false;
   SceneObject& caption = screen.uiObject(greyed, "Caption", {10, 10});
+  SceneObject& held = screen.uiObject(screen.canvas, "Held", {10, 10});
+  held.add<Button>().heldBack = true;
   SceneObject& below = screen.runtime.createObject("Below");
   below.add<Canvas>();
 
   std::vector<UiElement> elements = layoutUi(screen.runtime);
   std::vector<const SceneObject*> order;
   for (const UiElement& element : elements) order.push_back(element.object);
-  std::vector<const SceneObject*> expected{&below, &screen.canvas, &first, &greyed, &caption};
+  std::vector<const SceneObject*> expected{&below,  &screen.canvas, &first,
+                                           &greyed, &caption,       &held};
   EXPECT_EQ(order, expected);
   EXPECT_FALSE(elementOf(elements, first)->dimmed);
   EXPECT_TRUE(elementOf(elements, greyed)->dimmed);
   EXPECT_TRUE(elementOf(elements, caption)->dimmed);
+  EXPECT_TRUE(elementOf(elements, held)->dimmed);
 }
 
 }  // namespace

@@ -59,9 +59,9 @@ TEST_F(ButtonPress, HandlersAddedOrRemovedDuringAPressWaitForTheNext) {
   EXPECT_EQ(clicks, (std::vector<std::string>{"first", "second", "later"}));
 }
 
-enum class Blocker { NotInteractable, Disabled, ParentInactive, SelfInactive };
-constexpr const char* kBlockerNames[] = {"NotInteractable", "Disabled", "ParentInactive",
-                                         "SelfInactive"};
+enum class Blocker { NotInteractable, HeldBack, Disabled, ParentInactive, SelfInactive };
+constexpr const char* kBlockerNames[] = {"NotInteractable", "HeldBack", "Disabled",
+                                         "ParentInactive", "SelfInactive"};
 void PrintTo(Blocker b, std::ostream* out) { *out << kBlockerNames[static_cast<std::size_t>(b)]; }
 
 class BlockedButton : public ButtonPress, public ::testing::WithParamInterface<Blocker> {};
@@ -70,6 +70,9 @@ TEST_P(BlockedButton, IsSelectedButDoesNotClick) {
   switch (GetParam()) {
     case Blocker::NotInteractable:
       button.interactable = false;
+      break;
+    case Blocker::HeldBack:
+      button.heldBack = true;
       break;
     case Blocker::Disabled:
       button.setEnabled(false);
@@ -87,8 +90,9 @@ TEST_P(BlockedButton, IsSelectedButDoesNotClick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widgets, BlockedButton,
-                         ::testing::Values(Blocker::NotInteractable, Blocker::Disabled,
-                                           Blocker::ParentInactive, Blocker::SelfInactive));
+                         ::testing::Values(Blocker::NotInteractable, Blocker::HeldBack,
+                                           Blocker::Disabled, Blocker::ParentInactive,
+                                           Blocker::SelfInactive));
 
 // --- Text label markup ----------------------------------------------------------------------
 

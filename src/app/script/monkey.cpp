@@ -77,7 +77,7 @@ Reachable reachable(const engine::Runtime& runtime) {
   runtime.forEachObject([&found](engine::SceneObject& object) {
     if (!object.activeInHierarchy()) return;
     if (auto* button = object.get<engine::Button>(); button && button->enabled()) {
-      if (button->interactable) found.buttons.push_back(button);
+      if (button->pressable()) found.buttons.push_back(button);
     }
     if (auto* collider = object.get<engine::Collider2D>(); collider && collider->enabled()) {
       found.colliders.push_back(&object);

@@ -93,6 +93,14 @@ LineOutcome interactable(ScriptContext& context, Arguments arguments) {
   });
 }
 
+LineOutcome pressable(ScriptContext& context, Arguments arguments) {
+  Result<bool> expected = boolArgument(arguments[1]);
+  if (!expected.ok()) return expected.stop();
+  return onComponent<engine::Button>(context, arguments[0], [&](engine::Button& button) {
+    return judged(button.pressable() == expected.value(), button.pressable() ? "true" : "false");
+  });
+}
+
 // The colour a player sees on the object: its sprite, else its image, else its label.
 std::optional<engine::Color> shownColor(const SceneObject& object) {
   if (auto* sprite = object.get<engine::SpriteRenderer>()) return sprite->color;
@@ -157,6 +165,7 @@ constexpr std::array kExpectations{
     LineKind{"text", 2, 2, text},
     LineKind{"active", 2, 2, active},
     LineKind{"interactable", 2, 2, interactable},
+    LineKind{"pressable", 2, 2, pressable},
     LineKind{"color", 5, 5, color},
     LineKind{"position", 4, 4, position},
     LineKind{"anchored", 3, 3, anchored},

@@ -17,7 +17,7 @@ namespace {
 // what lies under it) is no stop on the way.
 bool worthAStop(const SceneObject& object) {
   const auto* button = object.get<Button>();
-  return button == nullptr || (button->interactable && !button->onClick.empty());
+  return button == nullptr || (button->pressable() && !button->onClick.empty());
 }
 
 // Where a finger at the widget's centre would land on the widget itself.

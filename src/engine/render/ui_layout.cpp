@@ -65,7 +65,7 @@ ScreenRect onScreen(const Placed& placed, const Layout& layout) {
 
 bool cannotBePressed(const SceneObject& object) {
   const auto* button = object.get<Button>();
-  return button != nullptr && !button->interactable;
+  return button != nullptr && !button->pressable();
 }
 
 void visit(SceneObject& object, const Placed& placed, bool dimmed, Layout& layout) {
