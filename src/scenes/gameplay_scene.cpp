@@ -10,6 +10,7 @@
 
 #include "art/dice_pictures.h"
 #include "art/hand_pictures.h"
+#include "art/hint_pictures.h"
 #include "art/hud_pictures.h"
 #include "art/table_pictures.h"
 #include "engine/animator.h"
@@ -34,6 +35,7 @@
 #include "game/opponent/ai_controller.h"
 #include "game/opponent/toturial_hand_controller.h"
 #include "game/rules/combo_pair_score_set_script.h"
+#include "game/rules/hint_adviser.h"
 #include "menus/turn_line.h"
 #include "menus/ui_controller.h"
 #include "presentation/audio_settings.h"
@@ -168,6 +170,15 @@ constexpr Color kTurnLineOpen{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr Color kTurnLineClosed{0.85f, 0.85f, 0.85f, 1.0f};
 // A power-chip counter: a caption row, then one row per count.
 constexpr Vec2 kCounterAt{-230.0f, kButtonsY};
+// The adviser's switch and line sit above the thrown dice, the ring a little outside a die.
+constexpr Vec2 kHintSwitchAt{-230.0f, kButtonsY + 320.0f};
+constexpr Vec2 kHintSwitchSize{170.0f, 90.0f};
+constexpr Vec2 kHintMarkAt{60.0f, 0.0f};
+constexpr Vec2 kHintMarkSize{24.0f, 24.0f};
+constexpr Vec2 kAdviceAt{185.0f, kButtonsY + 320.0f};
+constexpr Vec2 kAdviceSize{560.0f, 70.0f};
+constexpr Vec2 kHintRingSize{0.9f, 0.9f};
+constexpr Color kHintGold{1.0f, 0.8f, 0.15f, 1.0f};
 constexpr float kCounterWidth = 220.0f;
 constexpr float kCounterRow = 46.0f;
 constexpr float kCounterMargin = 8.0f;  // above the caption and below the last count
@@ -546,6 +557,27 @@ SceneObject& buildTakeAll(GameManager& match, SceneObject& canvas) {
   return button;
 }
 
+// --- The adviser ------------------------------------------------------------------------
+
+// The HINT switch beside the buttons, the adviser's line above them, and a ring on every die,
+// shown over its face.
+void buildHint(engine::Runtime& runtime, SceneObject& canvas, const Dice& dice) {
+  auto& hint = runtime.createObject("HintAdviser").add<HintAdviser>();
+  SceneObject& toggle = uiButton(canvas, "ToggleHint", kHintSwitchAt, kHintSwitchSize, kPanelDark,
+                                 "HINT", [&hint] { hint.ToggleHint(); });
+  SceneObject& mark = uiObject(toggle, "On", centred(kHintMarkAt.x, kHintMarkAt.y, kHintMarkSize));
+  addPanel(mark, kHintGold, art::plainDisc());
+  hint.HintSwitchMark = &mark;
+  hint.AdviceLine =
+      &label(canvas, "AdviceLine", onTable(kAdviceAt, kAdviceSize), "", kButtonFont).object();
+  for (SceneObject* die : dice.dice) {
+    SceneObject& ring = die->addChild("HintRings");
+    addSprite(ring, art::hintRing(), kHintRingSize, kDieOrder + 1).color = kHintGold;
+    ring.setActive(false);
+    hint.HintRings.push_back(&ring);
+  }
+}
+
 // --- The score sheet ----------------------------------------------------------------------
 
 engine::AnimationClip markerPulseClip() {
@@ -639,6 +671,7 @@ void buildGameplay(engine::Runtime& runtime) {
   buildTopStrip(match, canvas);
   buildBanners(match, canvas);
   buildButtons(match, canvas);
+  buildHint(runtime, canvas, dice);
   addKeyboardPlay(match, cup, dice, buildTakeAll(match, canvas));
   // The heads-up display comes last on the canvas, so its alert and dialogs draw over the rest.
   UI_Controller& hud = buildGameplayHud(runtime, canvas);

@@ -16,8 +16,9 @@ int computerTurnsLeft(const OddsPosition& position) {
 
 }  // namespace
 
-Adviser::Adviser(int largestGoal)
-    : alone_(largestGoal), turn_(stepsOf(largestGoal) - alone_.lowestAhead() + kMostKeepSteps) {
+Adviser::Adviser(int largestGoal, SinglePlayerOdds::Building building)
+    : alone_(largestGoal, building),
+      turn_(stepsOf(largestGoal) - alone_.lowestAhead() + kMostKeepSteps) {
   bank_.reserve(static_cast<std::size_t>(stepsOf(largestGoal) - alone_.lowestAhead() +
                                          2 * kMostKeepSteps + kBankSteps));
 }

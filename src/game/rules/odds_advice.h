@@ -31,8 +31,13 @@ struct Advice {
 // nothing.
 class Adviser {
  public:
-  // Serves every goal up to `largestGoal`.
-  explicit Adviser(int largestGoal);
+  // Serves every goal up to `largestGoal`. Made Later, its tables are made by buildMore and
+  // it advises once ready.
+  explicit Adviser(int largestGoal,
+                   SinglePlayerOdds::Building building = SinglePlayerOdds::Building::Now);
+
+  bool buildMore() { return alone_.buildMore(); }
+  bool ready() const { return alone_.ready(); }
 
   void advise(const OddsPosition& position, Advice& advice);
   const SinglePlayerOdds& alone() const { return alone_; }

@@ -18,13 +18,28 @@ int mostPenalties(int turnsLeft, int streak) { return (turnsLeft + streak) / kFa
 
 int sureWin(int turnsLeft, int streak) { return kPenaltySteps * mostPenalties(turnsLeft, streak); }
 
-SinglePlayerOdds::SinglePlayerOdds(int largestGoal)
+SinglePlayerOdds::SinglePlayerOdds(int largestGoal, Building building)
     : lowest_(kLowestBanked - largestGoal / kPointStep),
       highest_(sureWin(kRoundCount, kMostStreak)),
-      values_(static_cast<std::size_t>((kRoundCount + 1) * kStreaks * (highest_ - lowest_ + 1))) {
-  for (int turnsLeft = 0; turnsLeft <= kRoundCount; ++turnsLeft) {
-    for (int streak = 0; streak < kStreaks; ++streak) solveTurns(turnsLeft, streak);
+      values_(static_cast<std::size_t>(kRows * (highest_ - lowest_ + 1))) {
+  if (building == Building::Now) {
+    while (!buildMore()) {
+    }
   }
+}
+
+// Rows in the order they need each other: every turn start reads only rows with fewer turns left.
+bool SinglePlayerOdds::buildMore() {
+  if (ready()) return true;
+  solveTurns(built_ / kStreaks, built_ % kStreaks);
+  ++built_;
+  if (ready()) {
+    // The work space is the largest part by far and no query needs it.
+    standing_ = {};
+    chances_ = {};
+    farkle_ = {};
+  }
+  return ready();
 }
 
 std::size_t SinglePlayerOdds::index(int turnsLeft, int streak, int ahead) const {

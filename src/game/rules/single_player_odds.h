@@ -22,7 +22,15 @@ int mostPenalties(int turnsLeft, int streak);
 // below the goal has won already.
 class SinglePlayerOdds {
  public:
-  explicit SinglePlayerOdds(int largestGoal);
+  // Later: the tables are made a row at a time by buildMore, so that a frame loop can spread
+  // them over frames.
+  enum class Building { Now, Later };
+
+  explicit SinglePlayerOdds(int largestGoal, Building building = Building::Now);
+
+  // Makes one more row (turns left and counter) of the tables; true once they are complete.
+  bool buildMore();
+  bool ready() const { return built_ == kRows; }
 
   // turnsLeft counts this turn too; 0 means the match is over.
   double atTurnStart(int turnsLeft, int streak, int ahead) const;
@@ -38,8 +46,11 @@ class SinglePlayerOdds {
   void solveTurns(int turnsLeft, int streak);
   std::size_t index(int turnsLeft, int streak, int ahead) const;
 
+  static constexpr int kRows = (kRoundCount + 1) * (kMostStreak + 1);
+
   int lowest_;
   int highest_;
+  int built_ = 0;
   std::vector<double> values_;  // by turns left, counter, distance to the goal
   std::vector<double> standing_;
   std::vector<double> chances_;

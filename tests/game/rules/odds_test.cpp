@@ -43,6 +43,18 @@ TEST(SinglePlayerOdds, PerfectPlayFromTheStartReachesTheGoals) {
   EXPECT_NEAR(odds.atTurnStart(kRoundCount, 0, -4000 / kPointStep), 0.8697, 0.00005);
 }
 
+TEST(SinglePlayerOdds, TablesMadeRowByRowAreTheSame) {
+  const SinglePlayerOdds now(1000);
+  SinglePlayerOdds later(1000, SinglePlayerOdds::Building::Later);
+  EXPECT_FALSE(later.ready());
+  while (!later.buildMore()) {
+  }
+  for (int turnsLeft = 1; turnsLeft <= kRoundCount; ++turnsLeft) {
+    EXPECT_EQ(later.atTurnStart(turnsLeft, 1, -500 / kPointStep),
+              now.atTurnStart(turnsLeft, 1, -500 / kPointStep));
+  }
+}
+
 struct SmallCase {
   std::string name;
   OddsPosition position;

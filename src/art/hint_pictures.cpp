@@ -1,0 +1,27 @@
+#include "art/hint_pictures.h"
+
+#include "art/palette.h"
+#include "art/raster.h"
+
+namespace art {
+
+namespace {
+
+constexpr int kSize = 96;
+constexpr float kRingWidth = 7.0f;
+
+engine::Picture drawRing() {
+  Canvas canvas(kSize, kSize);
+  const float half = float(kSize) / 2;
+  canvas.fill(Shape::disc({half, half}, half - kRingWidth).outline(kRingWidth), palette::white);
+  return canvas.finish("HintRing");
+}
+
+}  // namespace
+
+const engine::Picture& hintRing() {
+  static const engine::Picture ring = drawRing();
+  return ring;
+}
+
+}  // namespace art

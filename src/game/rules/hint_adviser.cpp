@@ -1,0 +1,182 @@
+#include "game/rules/hint_adviser.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "engine/runtime.h"
+#include "engine/scene_object.h"
+#include "engine/ui/text_label.h"
+#include "game/match/game_manager.h"
+#include "game/match/play_mode.h"
+#include "game/match/roll_dice_controller.h"
+
+namespace {
+
+constexpr int kPercent = 100;
+
+// A chance in whole percent, never rounded up to a certain win or down to a certain loss.
+int percentOf(double chance) {
+  if (chance >= 1.0) return kPercent;
+  if (chance <= 0.0) return 0;
+  return std::clamp(static_cast<int>(std::lround(chance * kPercent)), 1, kPercent - 1);
+}
+
+std::string lineOf(const rules::MoveOdds& best, bool powersLeftOut) {
+  std::string line = fmt::format("Win {}%", percentOf(best.throwChance));
+  if (best.bankChance) line += fmt::format(" · bank {}%", percentOf(*best.bankChance));
+  if (powersLeftOut) line += " · powers left out";
+  return line;
+}
+
+std::string pipsOf(const rules::FaceCounts& keep) {
+  std::string pips;
+  for (std::size_t face = 0; face < keep.size(); ++face) {
+    for (int die = 0; die < keep[face]; ++die) {
+      if (!pips.empty()) pips += ' ';
+      pips += std::to_string(face + 1);
+    }
+  }
+  return pips;
+}
+
+engine::TextLabel* lineLabel(engine::SceneObject& line) {
+  if (auto* own = line.get<engine::TextLabel>()) return own;
+  for (const auto& child : line.children()) {
+    if (auto* label = child->get<engine::TextLabel>()) return label;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void HintAdviser::describe(engine::Members& members) {
+  members.field(MEMBER(HintSwitchMark))
+      .field(MEMBER(AdviceLine))
+      .field(MEMBER(HintRings))
+      .field(MEMBER(IsHintOn))
+      .field(MEMBER(AdviceText))
+      .field(MEMBER(AdviceKeep))
+      .operation("ToggleHint", this, &HintAdviser::ToggleHint);
+}
+
+void HintAdviser::start() {
+  // Every round keeps the order of the first.
+  humanFirst_ = match::player1Moves();
+  IsHintOn = runtime().settings().getInt(kHintSettingKey, 0) != 0;
+  showSwitch();
+  hideAdvice();
+}
+
+void HintAdviser::ToggleHint() {
+  IsHintOn = !IsHintOn;
+  runtime().settings().setInt(kHintSettingKey, IsHintOn ? 1 : 0);
+  showSwitch();
+  if (!IsHintOn) hideAdvice();
+}
+
+void HintAdviser::showSwitch() {
+  if (HintSwitchMark != nullptr) HintSwitchMark->setActive(IsHintOn);
+}
+
+bool HintAdviser::busy() const { return IsHintOn && (!adviser_ || !adviser_->ready()); }
+
+bool HintAdviser::humanMoves() const {
+  if (match::computerMode()) return match::player1Moves();
+  return !match::twoPlayerMode();
+}
+
+void HintAdviser::update() {
+  if (!IsHintOn) return;
+  GameManager* game = GameManager::GM_INSTANCE.get();
+  if (game == nullptr) return;
+  if (!adviser_) {
+    adviser_ = std::make_unique<rules::Adviser>(
+        std::clamp(AppController::CurrentGoalValue, rules::kPointStep, rules::kLargestGoal),
+        rules::SinglePlayerOdds::Building::Later);
+  }
+  const bool awaiting = game->awaitsRollAnalysis();
+  if (awaiting) {
+    hideAdvice();
+    throwPending_ = false;
+  } else if (wasAwaitingAnalysis_) {
+    throwPending_ = true;
+  }
+  wasAwaitingAnalysis_ = awaiting;
+  if (!humanMoves() || game->IsFarkleFound) {
+    hideAdvice();
+    throwPending_ = false;
+    return;
+  }
+  if (!adviser_->ready()) {
+    adviser_->buildMore();
+    return;
+  }
+  if (throwPending_) {
+    throwPending_ = false;
+    advise(*game);
+  }
+}
+
+rules::OddsPosition HintAdviser::positionOf(const GameManager& game) const {
+  rules::OddsPosition position;
+  position.mode =
+      match::computerMode() ? rules::OddsMode::VsComputer : rules::OddsMode::SinglePlayer;
+  position.goal = AppController::CurrentGoalValue;
+  position.round = game.roundCounter + 1;
+  const auto round = static_cast<std::size_t>(game.roundCounter);
+  const auto& own = GameManager::P1_AllRoundTotalPointScore;
+  position.banked = std::accumulate(own.begin(), own.end(), 0) - own[round];
+  const auto& rows = GameManager::CurrentLevelTotalpointScore;
+  position.turn = std::accumulate(rows.begin(), rows.end(), 0) -
+                  rows[static_cast<std::size_t>(game.rollDiceFlipLevel)];
+  position.streak = game.currentRowFarkleCountP1;
+  for (const engine::SceneObject* die : game.NumberOfDiceRollObj_FromBaskitlist) {
+    position.dice.push_back(die->get<RollDiceController>()->DiceNumber);
+  }
+  const auto& computer = GameManager::P2_AllRoundTotalPointScore;
+  position.computer = std::accumulate(computer.begin(), computer.end(), 0);
+  position.computerStreak = std::min(game.CurrentRowFarkleCountP2, rules::kMostComputerStreak);
+  position.first = humanFirst_ ? rules::FirstMover::Human : rules::FirstMover::Computer;
+  return position;
+}
+
+void HintAdviser::advise(GameManager& game) {
+  const rules::OddsPosition position = positionOf(game);
+  // A power die can leave the match where the model has no place (a cancelled farkle, say):
+  // then there is no advice rather than a wrong one.
+  if (rules::impossibility(position)) return;
+  adviser_->advise(position, advice_);
+  if (advice_.moves.empty()) return;
+  const rules::MoveOdds& best = advice_.moves.front();
+  AdviceText = lineOf(best, match::powerDiceOn());
+  AdviceKeep = pipsOf(best.keep);
+  if (AdviceLine != nullptr) {
+    if (engine::TextLabel* text = lineLabel(*AdviceLine)) text->text = AdviceText;
+    AdviceLine->setActive(true);
+  }
+  ringKeep(game, best.keep);
+}
+
+// The ring goes round dice of the thrown ones showing the keep's faces, as many of each.
+void HintAdviser::ringKeep(const GameManager& game, const rules::FaceCounts& keep) {
+  rules::FaceCounts left = keep;
+  for (std::size_t die = 0; die < game.RollDicesArr.size() && die < HintRings.size(); ++die) {
+    engine::SceneObject* thrownDie = game.RollDicesArr[die];
+    const auto& free = game.NumberOfDiceRollObj_FromBaskitlist;
+    const bool thrown = std::find(free.begin(), free.end(), thrownDie) != free.end();
+    auto& count = left[static_cast<std::size_t>(thrownDie->get<RollDiceController>()->DiceNumber)];
+    const bool ringed = thrown && count > 0;
+    if (ringed) --count;
+    HintRings[die]->setActive(ringed);
+  }
+}
+
+void HintAdviser::hideAdvice() {
+  AdviceText.clear();
+  AdviceKeep.clear();
+  if (AdviceLine != nullptr) AdviceLine->setActive(false);
+  for (engine::SceneObject* ring : HintRings) ring->setActive(false);
+}
