@@ -5,6 +5,8 @@
 #include "art/menu_pictures.h"
 #include "engine/runtime.h"
 #include "engine/ui/image.h"
+#include "menus/bet_buttons.h"
+#include "menus/computer_level_choice.h"
 #include "menus/multi_player_bet_selection_script.h"
 #include "menus/ui_controller.h"
 #include "presentation/clik_btn_bliker_class.h"
@@ -42,16 +44,20 @@ constexpr Vec2 kPowerChipsSize{140.0f, 60.0f};
 // side.
 constexpr float kCounterFont = 40.0f;
 
-// The choices from the top down: the power-dice option, the goal, the bet table's header and its
-// rows, first row first.
-constexpr Vec2 kChoicesSize{1000.0f, 920.0f};
+// The choices from the top down: the power-dice option, the computer's level (against the
+// computer only), the goal, the bet table's header and its rows, first row first.
+constexpr float kLevelRowHeight = 120.0f;
+constexpr Vec2 kChoicesSize{1000.0f, 920.0f + kLevelRowHeight};
 constexpr Place kPowerDiceRow{kTop, kTop, {}, {1000.0f, 110.0f}};
+constexpr Place kLevelRow{kTop, kTop, {0.0f, -125.0f}, {1000.0f, 100.0f}};
+constexpr Vec2 kLevelSize{300.0f, 90.0f};
+constexpr float kLevelStep = 330.0f;
 // The goal's caption and number meet in the middle, this far apart.
-constexpr float kGoalY = -180.0f;
+constexpr float kGoalY = -180.0f - kLevelRowHeight;
 constexpr float kGoalGap = 30.0f;
 constexpr Vec2 kGoalSize{300.0f, 80.0f};
-constexpr Place kBetHeader{kTop, kCentre, {0.0f, -275.0f}, {300.0f, 50.0f}};
-constexpr float kFirstBetY = -365.0f;
+constexpr Place kBetHeader{kTop, kCentre, {0.0f, -275.0f - kLevelRowHeight}, {300.0f, 50.0f}};
+constexpr float kFirstBetY = -365.0f - kLevelRowHeight;
 constexpr float kBetStep = 125.0f;
 constexpr Vec2 kBetSize{700.0f, 105.0f};
 constexpr std::size_t kBetCount = 5;
@@ -165,6 +171,26 @@ void buildBets(MultiPlayerBetSelectionScript& bets, SceneObject& choices) {
   }
 }
 
+// Three buttons side by side, each with the marker of the chosen one.
+void buildLevels(UI_Controller& ui, SceneObject& choices) {
+  SceneObject& row = uiObject(choices, "ComputerLevelChoice", kLevelRow);
+  auto& levels = row.add<ComputerLevelChoice>();
+  levels.uI_ControllerScipt = &ui;
+  const auto names = enumNames(ComputerLevel{});
+  for (std::size_t level = 0; level < names.size(); ++level) {
+    const float x = kLevelStep * (static_cast<float>(level) - 1.0f);
+    const auto chosen = static_cast<ComputerLevel>(level);
+    SceneObject& choice =
+        button(row, std::string("SelectComputerLevel:") + names[level],
+               centred(x, 0.0f, kLevelSize), art::menuPictures().choiceButton, names[level],
+               [&levels, chosen] { levels.SelectComputerLevel(chosen); });
+    SceneObject& marker = filling(choice, bet_buttons::kMarker);
+    addImage(marker, art::menuPictures().selectionMarker);
+    marker.setActive(false);
+    levels.LevelButtons.push_back(&choice);
+  }
+}
+
 // Only a player against the computer plays from the own wallet, so only then is there a way to
 // top it up.
 void buildShopButton(UI_Controller& ui, MultiPlayerBetSelectionScript& bets, SceneObject& column) {
@@ -200,6 +226,7 @@ void buildMultiPlayerBet(engine::Runtime& runtime) {
   label(column, "Versus", kVersus, "VS", kTitleFont);
   SceneObject& choices = addChoices(column, kPanelSize.y - kContentTop, kChoicesSize);
   addPowerDiceOption(ui, choices, kPowerDiceRow);
+  buildLevels(ui, choices);
   buildGoal(bets, choices);
   buildBets(bets, choices);
   addStartButton(column, "StartGameMultiMode", [&bets] { bets.StartGameMultiMode(); });

@@ -1,10 +1,15 @@
 #include "game/opponent/ai_controller.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/runtime.h"
 #include "game/match/farkle_dust_bin_controller.h"
 #include "game/match/game_manager.h"
+#include "game/match/play_mode.h"
 #include "game/match/roll_dice_controller.h"
 #include "game/match/scene_parts.h"
+#include "game/opponent/expert_play.h"
 #include "game/opponent/toturial_hand_controller.h"
 
 namespace {
@@ -23,11 +28,15 @@ constexpr std::size_t kDiceWorthThrowingOn = 3;
 
 }  // namespace
 
+AIController::AIController() = default;
+AIController::~AIController() = default;
+
 void AIController::describe(engine::Members& members) {
   members.field(MEMBER(gameManagerScript))
       .field(MEMBER(farkleDustBinController))
       .field(MEMBER(toturialHandController))
       .field(MEMBER(DoubleScoreUsed_randomNumberRoundCounter))
+      .field(MEMBER(computerLevel))
       .operation("Ai_ClickOnCup", this, &AIController::Ai_ClickOnCup)
       .operation("AICollectPointFun", this, &AIController::AICollectPointFun)
       .operation("Farkle_MinusFunCall", this, &AIController::Farkle_MinusFunCall);
@@ -36,21 +45,54 @@ void AIController::describe(engine::Members& members) {
 void AIController::start() {
   DoubleScoreUsed_randomNumberRoundCounter =
       runtime().random().range(kFirstDoubleRound, kLastDoubleRound + 1);
+  computerLevel = storedComputerLevel(runtime().settings());
+  // Every round keeps the order of the first.
+  humanFirst_ = match::player1Moves();
+  if (computerLevel == ComputerLevel::EXPERT) {
+    expert_ = std::make_unique<ExpertPlay>(AppController::CurrentGoalValue);
+  }
 }
+
+// The expert's tables are made a row per frame before its first turn needs them.
+void AIController::update() {
+  if (expert_ && !expertReady_) expertReady_ = expert_->buildMore();
+}
+
+bool AIController::busy() const { return expert_ && !expertReady_; }
 
 void AIController::Ai_ClickOnCup() { farkleDustBinController->RollDicesFun(); }
 
 engine::Sequence AIController::SelectAndClick_RightActiveRollDices(
     std::vector<engine::SceneObject*> currentRightActiveDiceArr) {
   co_await engine::wait(kBeforeFirstPick);
+  std::optional<ExpertPlay::Choice> expert;
+  if (expert_) expert = expert_->choose(*gameManagerScript, currentRightActiveDiceArr, humanFirst_);
   for (engine::SceneObject* die : currentRightActiveDiceArr) {
     auto& controller = *die->get<RollDiceController>();
     if (!controller.IsRightDiceSelectedHightlight) continue;
+    if (expert && std::find(expert->keep.begin(), expert->keep.end(), die) == expert->keep.end()) {
+      continue;
+    }
     co_await engine::wait(kBeforeEachLitDie);
     controller.RollDiceClick_MouseUpFun();
   }
   co_await engine::wait(kBeforeDecision);
-  decideAfterSelection(currentRightActiveDiceArr.size());
+  if (expert) {
+    decideAsExpert(expert->bank);
+  } else {
+    decideAfterSelection(currentRightActiveDiceArr.size());
+  }
+}
+
+// A free roll is taken after the same pause as the normal computer's.
+void AIController::decideAsExpert(bool bank) {
+  if (bank) {
+    invoke("AICollectPointFun", kBeforeFollowUp);
+  } else if (gameManagerScript->IsFreeRollDiceFound) {
+    invoke("Ai_ClickOnCup", kBeforeFollowUp);
+  } else {
+    Ai_ClickOnCup();
+  }
 }
 
 // The first rule that applies. Every branch goes on to a throw, a power die or a bank, so the
@@ -58,6 +100,10 @@ engine::Sequence AIController::SelectAndClick_RightActiveRollDices(
 void AIController::decideAfterSelection(std::size_t thrownDice) {
   GameManager& game = *gameManagerScript;
   const bool mayBank = match::interactable(*game.CollectScoreBtn);
+  if (computerLevel == ComputerLevel::EASY && mayBank) {
+    invoke("AICollectPointFun", kBeforeFollowUp);
+    return;
+  }
   if (thrownDice >= kDiceWorthThrowingOn && !mayBank) {
     Ai_ClickOnCup();
     return;

@@ -1,29 +1,40 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "engine/component.h"
 #include "engine/scene_object.h"
 #include "engine/sequence.h"
+#include "game/opponent/computer_level.h"
 
 class GameManager;
 class FarkleDustBinController;
 class ToturialHandController;
+class ExpertPlay;
 
 // The computer player of a match against the computer, player 2. It plays through what a
 // person's taps would call: the cup, the dice, the bank and the powers. It sets aside every die
 // the analysis lit, then throws again, takes a free roll, uses a power die in two drawn rounds,
-// or banks; after a farkle it decides whether to cancel it with its farkle minus.
+// or banks; after a farkle it decides whether to cancel it with its farkle minus. Its stored
+// level changes only what it keeps and when it banks: EASY banks as soon as it may, EXPERT keeps
+// and banks by the odds and leaves the double and the re-roll alone.
 class AIController : public engine::Component {
  public:
+  AIController();
+  ~AIController() override;
+
   std::string_view typeName() const override { return "AIController"; }
   void describe(engine::Members& members) override;
   void start() override;
+  void update() override;
+  bool busy() const override;
 
   GameManager* gameManagerScript = nullptr;
   FarkleDustBinController* farkleDustBinController = nullptr;
   ToturialHandController* toturialHandController = nullptr;
+  ComputerLevel computerLevel = ComputerLevel::NORMAL;
 
   void Ai_ClickOnCup();
   // The dice just thrown, in the match's dice order; the sequence runs on whoever starts it.
@@ -37,5 +48,10 @@ class AIController : public engine::Component {
 
   void AICollectPointFun();
   void decideAfterSelection(std::size_t thrownDice);
+  void decideAsExpert(bool bank);
   bool usePowerDieOfTheRound();
+
+  std::unique_ptr<ExpertPlay> expert_;
+  bool expertReady_ = false;
+  bool humanFirst_ = true;
 };

@@ -28,12 +28,13 @@ void Adviser::prepareComputerFinish(const OddsPosition& position) {
                                computerTurnsLeft(position), position.goal};
   if (finishFor_ == key) return;
   computerFinish(stepsOf(position.computer), position.computerStreak, computerTurnsLeft(position),
-                 stepsOf(position.goal) - 1, finish_);
+                 stepsOf(position.goal), finish_);
   finishFor_ = key;
 }
 
 // The chance once this turn has ended with `banked` steps and the counter at `streak`. Against
-// the computer, the player needs one step more than the computer's final total, or the goal.
+// the computer, player 1 needs one step more than the computer's final total, or the goal;
+// player 2 needs one step more than an opponent who ends below the goal.
 double Adviser::afterTurn(const OddsPosition& position, int streak, int banked) const {
   const int turnsLeft = turnsLeftOf(position) - 1;
   const int goal = stepsOf(position.goal);
@@ -42,7 +43,9 @@ double Adviser::afterTurn(const OddsPosition& position, int streak, int banked) 
   }
   double chance = 0.0;
   for (std::size_t at = 0; at < finish_.chance.size(); ++at) {
-    const int needed = std::min(finish_.lowest + static_cast<int>(at) + 1, goal);
+    const int opponent = finish_.lowest + static_cast<int>(at);
+    if (position.playerTwo && opponent >= goal) continue;
+    const int needed = std::min(opponent + 1, goal);
     chance += finish_.chance[at] * alone_.atTurnStart(turnsLeft, streak, banked - needed);
   }
   return chance;
@@ -50,7 +53,7 @@ double Adviser::afterTurn(const OddsPosition& position, int streak, int banked) 
 
 double Adviser::turnEnd(const OddsPosition& position, int leastTop) {
   const int banked = stepsOf(position.banked);
-  // Past the goal and every penalty still possible, banking wins in either mode.
+  // Past the goal and every penalty still possible, nothing more can be won.
   const int sure = stepsOf(position.goal) + sureWin(turnsLeftOf(position) - 1, 0) - banked;
   const int top = std::max({kBankSteps, sure, leastTop});
   bank_.resize(static_cast<std::size_t>(top + 1));
@@ -66,7 +69,7 @@ double Adviser::turnEnd(const OddsPosition& position, int leastTop) {
 void Adviser::prepareTurn(const OddsPosition& position, int leastTop) {
   const TurnStart start{position.mode,           position.goal,   position.round,
                         position.banked,         position.streak, position.computer,
-                        position.computerStreak, position.first};
+                        position.computerStreak, position.first,  position.playerTwo};
   if (solvedFor_ == start && static_cast<int>(bank_.size()) > leastTop) return;
   if (position.mode == OddsMode::VsComputer) prepareComputerFinish(position);
   farkle_ = turnEnd(position, leastTop);

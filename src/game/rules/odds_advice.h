@@ -48,6 +48,7 @@ class Adviser {
     OddsMode mode;
     int goal, round, banked, streak, computer, computerStreak;
     FirstMover first;
+    bool playerTwo;
     bool operator==(const TurnStart&) const = default;
   };
 

@@ -25,6 +25,10 @@ struct OddsPosition {
   int computer = 0;
   int computerStreak = 0;  // 0 to 3, 3 meaning three or more
   FirstMover first = FirstMover::Human;
+  // The player is player 2 of the match (the computer seen from its own seat), who wins only with
+  // more points than an opponent who stays below the goal; "Human" in `first` is then this
+  // player and the computer fields are the opponent's.
+  bool playerTwo = false;
 };
 
 // Past the game's goals, and as far as the tables stay quick to make.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/rules/odds_advice.h"
+
+namespace engine {
+class SceneObject;
+}  // namespace engine
+
+class GameManager;
+
+// The EXPERT computer's choices: which of the dice just thrown to keep, and whether to bank
+// after them, by the odds of its own win. It sees the match from its own seat: it wins with more
+// points than a human who stays below the goal. The human's later turns are modelled as the
+// match's normal computer would play them (docs/odds.md).
+class ExpertPlay {
+ public:
+  explicit ExpertPlay(int goal);
+
+  // Makes the odds' tables a row at a time; true once they are complete.
+  bool buildMore() { return adviser_.buildMore(); }
+
+  struct Choice {
+    std::vector<engine::SceneObject*> keep;  // dice of `thrown`
+    bool bank = false;
+  };
+  // Nothing when the match is where the odds have no place (after a power die, say); the
+  // computer then plays as the normal computer does.
+  std::optional<Choice> choose(const GameManager& game,
+                               const std::vector<engine::SceneObject*>& thrown, bool humanFirst);
+
+ private:
+  rules::Adviser adviser_;
+  rules::Advice advice_;
+};
