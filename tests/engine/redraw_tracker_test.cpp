@@ -10,8 +10,10 @@
 #include "ads/ad_service_script.h"
 #include "ads/attach_ad_service.h"
 #include "ads/sdk/ad_network_driver.h"
+#include "engine/animator.h"
 #include "engine/camera.h"
 #include "engine/particle_effect.h"
+#include "engine/render/frame_pacing.h"
 #include "engine/small_screen.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/button.h"
@@ -136,6 +138,30 @@ TEST(RedrawTracker, WhileSomethingMovesEveryFrameIsDrawnUpToTheOneInWhichItEnds)
   EXPECT_EQ(scene.drawnOf(kFrames), kFrames);
   EXPECT_EQ(scene.die.position().x, 1.0f);
   EXPECT_FALSE(scene.frame());
+}
+
+// A pulse that loops while the game waits is drawn at its own slow rate; a burst of particles,
+// like everything under way, at the display's.
+TEST(RedrawTracker, ALoopingAnimationAloneIsAmbientAndIsFramedAtItsOwnRate) {
+  Drawn scene;
+  auto& pulse = scene.panel.add<engine::Animator>();
+  engine::AnimationClip clip;
+  clip.loops = true;
+  clip.pose = [](engine::SceneObject& panel, double time) {
+    panel.setLocalScale({1.0f + float(time), 1.0f, 1.0f});
+  };
+  pulse.states = {{"", clip}};
+  // The states came after the animator was enabled, as a scene builder's come before.
+  pulse.setBool("Pulse", false);
+  scene.frame();
+  EXPECT_EQ(scene.tracker.motionAfterFrame(), Motion::Ambient);
+  EXPECT_TRUE(scene.frame()) << "the pulse is not drawn";
+  EXPECT_LE(idleWaitSeconds(scene.runtime, Motion::Ambient), kAmbientFrameSeconds);
+  EXPECT_GT(idleWaitSeconds(scene.runtime, Motion::Still), kAmbientFrameSeconds);
+
+  scene.burst.play();
+  scene.frame();
+  EXPECT_EQ(scene.tracker.motionAfterFrame(), Motion::Moving);
 }
 
 // The network's thread hands its news to the game in a frame of its own choosing, and nothing in

@@ -1,7 +1,9 @@
 #include "backend/sdl/frame_loop.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/render/frame_pacing.h"
 #include "engine/runtime.h"
@@ -30,7 +32,9 @@ FrameLoop::FrameLoop(engine::Runtime& runtime, SDL_Window* window, SDL_Renderer*
       window_(window),
       renderer_(renderer),
       painter_(renderer, runtime.log()),
-      drawing_(painter_),
+      recorder_(painter_),
+      drawing_(recorder_),
+      kept_(renderer),
       input_(runtime),
       lastFrame_(SDL_GetPerformanceCounter()),
       maxStep_(engine::kMaxFrameSeconds) {
@@ -51,11 +55,9 @@ void FrameLoop::run() {
     // A scene loaded at the end of this frame fits itself to the screen as it starts, in the
     // next: the window keeps showing the last frame drawn until then.
     if (runtime_.startsPending()) continue;
-    drawIfNeeded();
-    double wait = waitSeconds();
-    maxStep_ = engine::maxStepAfter(wait);
-    auto milliseconds = static_cast<int>(std::ceil(wait * kMillisecondsPerSecond));
-    if (SDL_WaitEventTimeout(&event, milliseconds) != 0) handle(event);
+    if (drawIfNeeded()) log_.drew(lastFrame_);
+    if (log_.exitNow()) return;
+    waitForNextFrame();
   }
 }
 
@@ -66,18 +68,48 @@ double FrameLoop::secondsSinceLastFrame() {
   return seconds;
 }
 
-double FrameLoop::waitSeconds() const {
-  double spent =
-      double(SDL_GetPerformanceCounter() - lastFrame_) / double(SDL_GetPerformanceFrequency());
+// Rounding each wait up to whole milliseconds, or counting it from the end of the frame, would
+// start every frame late and make a steady motion stutter.
+void FrameLoop::waitForNextFrame() {
+  const auto frequency = double(SDL_GetPerformanceFrequency());
+  const Uint64 now = SDL_GetPerformanceCounter();
   // Asked of the frame just run: drawing it changed nothing that moves.
-  if (redraws_.movingAfterFrame()) return std::max(0.0, kFrameSeconds - spent);
-  return engine::idleWaitSeconds(runtime_);
+  engine::Motion motion = redraws_.motionAfterFrame();
+  SDL_Event event;
+  if (motion != engine::Motion::Moving) {
+    due_.reset();
+    double wait = engine::idleWaitSeconds(runtime_, motion);
+    maxStep_ = engine::maxStepAfter(wait);
+    auto milliseconds = static_cast<int>(std::ceil(wait * kMillisecondsPerSecond));
+    if (SDL_WaitEventTimeout(&event, milliseconds) != 0) handle(event);
+    return;
+  }
+  maxStep_ = engine::kMaxFrameSeconds;
+  const auto period = static_cast<Uint64>(kFrameSeconds * frequency);
+  Uint64 due = due_.value_or(lastFrame_) + period;
+  // More than a frame behind (a slow frame, a stalled machine): the count starts again.
+  if (now > due + period) due = now;
+  due_ = due;
+  if (due <= now) return;
+  auto milliseconds = static_cast<int>(double(due - now) * kMillisecondsPerSecond / frequency);
+  if (SDL_WaitEventTimeout(&event, milliseconds) != 0) {
+    handle(event);
+    return;
+  }
+  sleepUntil(due);
 }
 
-void FrameLoop::drawIfNeeded() {
-  if (!redraws_.needsDrawing(runtime_, &input_.focus())) return;
+void FrameLoop::sleepUntil(Uint64 due) const {
+  const Uint64 now = SDL_GetPerformanceCounter();
+  if (due <= now) return;
+  std::this_thread::sleep_for(
+      std::chrono::duration<double>(double(due - now) / double(SDL_GetPerformanceFrequency())));
+}
+
+bool FrameLoop::drawIfNeeded() {
+  if (!redraws_.needsDrawing(runtime_, &input_.focus())) return false;
   drawing_.draw(runtime_);
-  SDL_RenderPresent(renderer_);
+  return kept_.show(recorder_.take(), painter_);
 }
 
 // Any event may change what the window must show: input moves what the pointer holds and what
@@ -89,6 +121,10 @@ void FrameLoop::handle(const SDL_Event& event) {
     return;
   }
   redraws_.invalidate();
+  if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+      event.type == SDL_RENDER_DEVICE_RESET) {
+    kept_.lose();
+  }
   if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
     resized();
   } else {

@@ -29,6 +29,12 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, engine::Log& log)
 void SdlPainter::beginFrame(engine::Color background) {
   SDL_SetRenderDrawColor(renderer_, channel(background.r), channel(background.g),
                          channel(background.b), channel(background.a));
+  // A clear would ignore the clip, and a frame drawn again only where it changed begins inside one.
+  if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, nullptr);
+    return;
+  }
   SDL_RenderClear(renderer_);
 }
 

@@ -97,11 +97,12 @@ bool WebFrameLoop::drawIfNeeded() {
 }
 
 void WebFrameLoop::scheduleAfter() {
-  if (redraws_.movingAfterFrame()) {
+  engine::Motion motion = redraws_.motionAfterFrame();
+  if (motion == engine::Motion::Moving) {
     requestFrame();
     return;
   }
-  double wait = engine::idleWaitSeconds(runtime_);
+  double wait = engine::idleWaitSeconds(runtime_, motion);
   maxStep_ = engine::maxStepAfter(wait);
   timeout_ = emscripten_set_timeout(&WebFrameLoop::onTimeout, wait * kMillisecondsPerSecond, this);
 }

@@ -4,8 +4,9 @@
 
 namespace engine {
 
-double idleWaitSeconds(const Runtime& runtime) {
-  return std::clamp(runtime.nextEventIn().value_or(kIdleWakeSeconds), 0.0, kIdleWakeSeconds);
+double idleWaitSeconds(const Runtime& runtime, Motion motion) {
+  double longest = motion == Motion::Ambient ? kAmbientFrameSeconds : kIdleWakeSeconds;
+  return std::clamp(runtime.nextEventIn().value_or(longest), 0.0, longest);
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/redraw_tracker.h"
+
 namespace engine {
 
 class Runtime;
@@ -15,8 +17,13 @@ inline constexpr double kMaxFrameSeconds = 0.1;
 // answers to the game in a frame.
 inline constexpr double kIdleWakeSeconds = 0.25;
 
-// How long to wait for input before the next frame when the frame just run moved nothing.
-double idleWaitSeconds(const Runtime& runtime);
+// A looping animation alone (a pulsing marker) is drawn this often: smooth to the eye at its
+// slow pace, and a phone that waits for its player on it sleeps most of each second.
+inline constexpr double kAmbientFrameSeconds = 1.0 / 20.0;
+
+// How long to wait for input before the next frame when the frame just run left the runtime
+// still or only ambient (a moving one paces itself at the display's rate).
+double idleWaitSeconds(const Runtime& runtime, Motion motion);
 
 // The real time the frame after a wait may take in: more than a stall's share only when the
 // wait was planned.

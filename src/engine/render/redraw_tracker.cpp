@@ -1,5 +1,6 @@
 #include "engine/render/redraw_tracker.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/animator.h"
@@ -10,30 +11,33 @@ namespace engine {
 
 namespace {
 
-bool animates(const SceneObject& object) {
+Motion motionOf(const SceneObject& object) {
   const auto* effect = object.get<ParticleEffect>();
-  if (effect != nullptr && effect->isPlaying()) return true;
+  if (effect != nullptr && effect->isPlaying()) return Motion::Moving;
   const auto* animator = object.get<Animator>();
-  if (animator == nullptr || !animator->enabled()) return false;
+  if (animator == nullptr || !animator->enabled()) return Motion::Still;
   const AnimationClip* clip = animator->playing();
-  return clip != nullptr && clip->loops && clip->pose;
+  return clip != nullptr && clip->loops && clip->pose ? Motion::Ambient : Motion::Still;
 }
 
 }  // namespace
 
-bool moving(const Runtime& runtime) {
-  if (runtime.busy()) return true;
-  bool found = false;
+Motion motion(const Runtime& runtime) {
+  if (runtime.busy()) return Motion::Moving;
+  Motion found = Motion::Still;
   runtime.forEachObject([&](SceneObject& object) {
-    found = found || (object.activeInHierarchy() && animates(object));
+    if (found != Motion::Moving && object.activeInHierarchy()) {
+      found = std::max(found, motionOf(object));
+    }
   });
   return found;
 }
 
 bool RedrawTracker::needsDrawing(const Runtime& runtime, const UiFocus* focus) {
   FrameDescription shown = describeFrame(runtime, focus);
-  movedAfter_ = moving(runtime);
-  bool draw = invalid_ || movedBefore_ || movedAfter_ || !lastDrawn_ || !(shown == *lastDrawn_);
+  motionAfter_ = motion(runtime);
+  bool draw = invalid_ || movedBefore_ || motionAfter_ != Motion::Still || !lastDrawn_ ||
+              !(shown == *lastDrawn_);
   invalid_ = false;
   if (draw) lastDrawn_ = std::move(shown);
   return draw;

@@ -9,10 +9,13 @@ namespace engine {
 
 class Runtime;
 
-// Whether the next frame can look different without any input: the runtime has something under
-// way (a delayed call, a sequence, a tween, a scene to load), or an animator or a burst of
-// particles plays.
-bool moving(const Runtime& runtime);
+// Whether the next frame can look different without any input. Moving: the runtime has
+// something under way (a delayed call, a sequence, a tween, a scene to load) or a burst of
+// particles plays. Ambient: only looping animations play (a pulsing marker while the game waits
+// for the player), which need not be drawn at the full frame rate.
+enum class Motion { Still, Ambient, Moving };
+Motion motion(const Runtime& runtime);
+inline bool moving(const Runtime& runtime) { return motion(runtime) != Motion::Still; }
 
 // Decides frame by frame whether the window must be drawn again, so that a game waiting for the
 // player draws nothing. A frame is drawn when input arrived or the window needs it, while
@@ -27,13 +30,14 @@ class RedrawTracker {
   void beforeFrame(const Runtime& runtime) { movedBefore_ = moving(runtime); }
   // After the runtime's frame: true when it must be drawn, which the caller then does.
   bool needsDrawing(const Runtime& runtime, const UiFocus* focus);
-  // Whether anything moved once the last frame had run, as needsDrawing found it.
-  bool movingAfterFrame() const { return movedAfter_; }
+  // What moved once the last frame had run, as needsDrawing found it.
+  Motion motionAfterFrame() const { return motionAfter_; }
+  bool movingAfterFrame() const { return motionAfter_ != Motion::Still; }
 
  private:
   bool invalid_ = true;
   bool movedBefore_ = false;
-  bool movedAfter_ = false;
+  Motion motionAfter_ = Motion::Still;
   std::optional<FrameDescription> lastDrawn_;
 };
 
