@@ -25,14 +25,15 @@ FrameLog::FrameLog()
 FrameLog::~FrameLog() {
   if (file_.empty()) return;
   std::ofstream out(file_);
-  for (double start : starts_) out << start << '\n';
+  for (const Frame& frame : frames_) out << frame.start << ' ' << int(frame.paced) << '\n';
 }
 
-void FrameLog::drew(Uint64 frameStart) {
+void FrameLog::drew(Uint64 frameStart, bool paced) {
   drawn_ = true;
   if (file_.empty()) return;
-  starts_.push_back(double(frameStart - opened_) * kMillisecondsPerSecond /
-                    double(SDL_GetPerformanceFrequency()));
+  frames_.push_back({double(frameStart - opened_) * kMillisecondsPerSecond /
+                         double(SDL_GetPerformanceFrequency()),
+                     paced});
 }
 
 }  // namespace desktop

@@ -10,8 +10,9 @@ namespace desktop {
 // What a performance measurement reads of a game in a window, asked for through the
 // environment so that a player never pays for it: FARKLE_FRAME_LOG=FILE writes, as the game
 // ends, the start of every frame that drew, in milliseconds since the window opened, one a
-// line; FARKLE_EXIT_AFTER_FIRST_FRAME=1 ends the game once its first frame is on the screen,
-// which times start-up as a whole process.
+// line, followed by 1 when the frame was due one display frame after the last (something
+// moved) and 0 when it came after a wait; FARKLE_EXIT_AFTER_FIRST_FRAME=1 ends the game once its
+// first frame is on the screen, which times start-up as a whole process.
 class FrameLog {
  public:
   FrameLog();
@@ -20,7 +21,7 @@ class FrameLog {
   FrameLog& operator=(const FrameLog&) = delete;
 
   // A frame that drew began at that performance counter.
-  void drew(Uint64 frameStart);
+  void drew(Uint64 frameStart, bool paced);
   bool exitNow() const { return exitAfterFirstFrame_ && drawn_; }
 
  private:
@@ -28,7 +29,11 @@ class FrameLog {
   bool exitAfterFirstFrame_ = false;
   bool drawn_ = false;
   Uint64 opened_;
-  std::vector<double> starts_;
+  struct Frame {
+    double start = 0.0;
+    bool paced = false;
+  };
+  std::vector<Frame> frames_;
 };
 
 }  // namespace desktop

@@ -55,7 +55,7 @@ void FrameLoop::run() {
     // A scene loaded at the end of this frame fits itself to the screen as it starts, in the
     // next: the window keeps showing the last frame drawn until then.
     if (runtime_.startsPending()) continue;
-    if (drawIfNeeded()) log_.drew(lastFrame_);
+    if (drawIfNeeded()) log_.drew(lastFrame_, due_.has_value());
     if (log_.exitNow()) return;
     waitForNextFrame();
   }
