@@ -78,45 +78,64 @@ const ComputerTurn& ComputerTurn::instance() {
   return turn;
 }
 
-void computerFinish(int banked, int streak, int turnsLeft, int cap, ComputerFinish& finish) {
+namespace {
+
+// The computer's final total less its total now, by its counter now and the turns it has left:
+// its turns do not depend on its total, so one table serves every total.
+struct FinishOffsets {
+  int lowest = 0;              // the offset of chance[0]
+  std::vector<double> chance;  // by offset
+};
+
+using OffsetTable = std::array<std::array<FinishOffsets, kRoundCount + 1>, kMostComputerStreak + 1>;
+
+void addShifted(const FinishOffsets& from, int shift, double weight, FinishOffsets& to) {
+  const auto start = static_cast<std::size_t>(from.lowest + shift - to.lowest);
+  for (std::size_t at = 0; at < from.chance.size(); ++at) {
+    to.chance[start + at] += weight * from.chance[at];
+  }
+}
+
+// A turn ends in a bank of some steps (counter cleared), a farkle on its first throw (counter on,
+// a penalty from the third), or a farkle later (counter back to one).
+OffsetTable offsetTable() {
   const ComputerTurn& turn = ComputerTurn::instance();
-  const int lowest = banked - kPenaltySteps * turnsLeft;
-  // A total this high stays at or above the cap whatever penalties follow, so higher ones are
-  // kept together here.
-  const int high = std::max(cap, banked) + kPenaltySteps * turnsLeft;
-  const auto width = static_cast<std::size_t>(high - lowest + 1);
-  auto slot = [&](int total) { return static_cast<std::size_t>(std::min(total, high) - lowest); };
-  auto& now = finish.now;
-  auto& next = finish.next;
-  for (auto& totals : now) totals.assign(width, 0.0);
-  for (auto& totals : next) totals.assign(width, 0.0);
-  now[static_cast<std::size_t>(std::min(streak, kMostComputerStreak))][slot(banked)] = 1.0;
-  for (int played = 0; played < turnsLeft; ++played) {
-    for (auto& totals : next) std::fill(totals.begin(), totals.end(), 0.0);
+  const int longest = static_cast<int>(turn.bankChance.size()) - 1;
+  OffsetTable table;
+  for (auto& byTurns : table) byTurns[0] = {0, {1.0}};
+  for (int turns = 1; turns <= kRoundCount; ++turns) {
     for (int counter = 0; counter <= kMostComputerStreak; ++counter) {
-      const std::vector<double>& from = now[static_cast<std::size_t>(counter)];
+      FinishOffsets& finish =
+          table[static_cast<std::size_t>(counter)][static_cast<std::size_t>(turns)];
+      finish.lowest = -kPenaltySteps * turns;
+      finish.chance.assign(static_cast<std::size_t>(longest * turns - finish.lowest + 1), 0.0);
+      const auto before = static_cast<std::size_t>(turns - 1);
       const int farkled = std::min(counter + 1, kMostComputerStreak);
       const int penalty = farkled >= kFarklesForPenalty ? kPenaltySteps : 0;
-      for (std::size_t at = 0; at < width; ++at) {
-        const double here = from[at];
-        if (here == 0.0) continue;
-        const int total = lowest + static_cast<int>(at);
-        next[static_cast<std::size_t>(farkled)][slot(total - penalty)] +=
-            here * turn.firstThrowFarkle;
-        next[1][slot(total)] += here * turn.laterFarkle;
-        for (std::size_t steps = kBankSteps; steps < turn.bankChance.size(); ++steps) {
-          next[0][slot(total + static_cast<int>(steps))] += here * turn.bankChance[steps];
-        }
+      addShifted(table[static_cast<std::size_t>(farkled)][before], -penalty, turn.firstThrowFarkle,
+                 finish);
+      addShifted(table[1][before], 0, turn.laterFarkle, finish);
+      for (int steps = kBankSteps; steps <= longest; ++steps) {
+        const double chance = turn.bankChance[static_cast<std::size_t>(steps)];
+        if (chance != 0.0) addShifted(table[0][before], steps, chance, finish);
       }
     }
-    std::swap(now, next);
   }
-  finish.lowest = lowest;
-  finish.chance.assign(static_cast<std::size_t>(std::max(cap, lowest) - lowest + 1), 0.0);
-  for (const auto& totals : now) {
-    for (std::size_t at = 0; at < width; ++at) {
-      finish.chance[std::min(at, finish.chance.size() - 1)] += totals[at];
-    }
+  return table;
+}
+
+}  // namespace
+
+void computerFinish(int banked, int streak, int turnsLeft, int cap, ComputerFinish& finish) {
+  static const OffsetTable table = offsetTable();
+  const FinishOffsets& offsets =
+      table[static_cast<std::size_t>(std::min(streak, kMostComputerStreak))]
+           [static_cast<std::size_t>(turnsLeft)];
+  finish.lowest = banked + offsets.lowest;
+  finish.chance.assign(static_cast<std::size_t>(std::max(cap, finish.lowest) - finish.lowest + 1),
+                       0.0);
+  for (std::size_t at = 0; at < offsets.chance.size(); ++at) {
+    finish.chance[std::min(at, finish.chance.size() - 1)] += offsets.chance[at];
   }
 }
 

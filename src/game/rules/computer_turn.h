@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "game/rules/match_rules.h"
@@ -28,8 +27,6 @@ struct ComputerTurn {
 struct ComputerFinish {
   int lowest = 0;              // the total of chance[0]
   std::vector<double> chance;  // by total from `lowest`; the last entry holds every total above
-  // Room for the work, by counter and total, kept so that a new finish allocates nothing.
-  std::array<std::vector<double>, kMostComputerStreak + 1> now, next;
 };
 
 void computerFinish(int banked, int streak, int turnsLeft, int cap, ComputerFinish& finish);

@@ -4,14 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "engine/runtime.h"
 #include "engine/scene_object.h"
 #include "engine/ui/text_label.h"
 #include "game/match/game_manager.h"
 #include "game/match/play_mode.h"
-#include "game/match/roll_dice_controller.h"
+#include "game/rules/match_odds.h"
 
 namespace {
 
@@ -120,31 +119,9 @@ void HintAdviser::update() {
   }
 }
 
-rules::OddsPosition HintAdviser::positionOf(const GameManager& game) const {
-  rules::OddsPosition position;
-  position.mode =
-      match::computerMode() ? rules::OddsMode::VsComputer : rules::OddsMode::SinglePlayer;
-  position.goal = AppController::CurrentGoalValue;
-  position.round = game.roundCounter + 1;
-  const auto round = static_cast<std::size_t>(game.roundCounter);
-  const auto& own = GameManager::P1_AllRoundTotalPointScore;
-  position.banked = std::accumulate(own.begin(), own.end(), 0) - own[round];
-  const auto& rows = GameManager::CurrentLevelTotalpointScore;
-  position.turn = std::accumulate(rows.begin(), rows.end(), 0) -
-                  rows[static_cast<std::size_t>(game.rollDiceFlipLevel)];
-  position.streak = game.currentRowFarkleCountP1;
-  for (const engine::SceneObject* die : game.NumberOfDiceRollObj_FromBaskitlist) {
-    position.dice.push_back(die->get<RollDiceController>()->DiceNumber);
-  }
-  const auto& computer = GameManager::P2_AllRoundTotalPointScore;
-  position.computer = std::accumulate(computer.begin(), computer.end(), 0);
-  position.computerStreak = std::min(game.CurrentRowFarkleCountP2, rules::kMostComputerStreak);
-  position.first = humanFirst_ ? rules::FirstMover::Human : rules::FirstMover::Computer;
-  return position;
-}
-
 void HintAdviser::advise(GameManager& game) {
-  const rules::OddsPosition position = positionOf(game);
+  const rules::OddsPosition position =
+      match_odds::playerOneAfterThrow(game, game.NumberOfDiceRollObj_FromBaskitlist, humanFirst_);
   // A power die can leave the match where the model has no place (a cancelled farkle, say):
   // then there is no advice rather than a wrong one.
   if (rules::impossibility(position)) return;
@@ -162,15 +139,11 @@ void HintAdviser::advise(GameManager& game) {
 
 // The ring goes round dice of the thrown ones showing the keep's faces, as many of each.
 void HintAdviser::ringKeep(const GameManager& game, const rules::FaceCounts& keep) {
-  rules::FaceCounts left = keep;
+  const std::vector<engine::SceneObject*> ringed =
+      match_odds::diceOfKeep(keep, game.NumberOfDiceRollObj_FromBaskitlist);
   for (std::size_t die = 0; die < game.RollDicesArr.size() && die < HintRings.size(); ++die) {
-    engine::SceneObject* thrownDie = game.RollDicesArr[die];
-    const auto& free = game.NumberOfDiceRollObj_FromBaskitlist;
-    const bool thrown = std::find(free.begin(), free.end(), thrownDie) != free.end();
-    auto& count = left[static_cast<std::size_t>(thrownDie->get<RollDiceController>()->DiceNumber)];
-    const bool ringed = thrown && count > 0;
-    if (ringed) --count;
-    HintRings[die]->setActive(ringed);
+    HintRings[die]->setActive(std::find(ringed.begin(), ringed.end(), game.RollDicesArr[die]) !=
+                              ringed.end());
   }
 }
 

@@ -46,7 +46,6 @@ class HintAdviser : public engine::Component {
   void hideAdvice();
   void advise(GameManager& game);
   bool humanMoves() const;
-  rules::OddsPosition positionOf(const GameManager& game) const;
   void ringKeep(const GameManager& game, const rules::FaceCounts& keep);
 
   std::unique_ptr<rules::Adviser> adviser_;
