@@ -75,6 +75,13 @@ float CameraMultiResolution::screenRatio(const engine::Screen& screen) {
   return std::nearbyint(hundredths) / kHundredths;
 }
 
+std::optional<CameraMultiResolution::Fitting> CameraMultiResolution::matchFittingFor(
+    const engine::Screen& screen) {
+  const FittingRow* row = rowFor(matchFitting(), screenRatio(screen));
+  if (row == nullptr) return std::nullopt;
+  return Fitting{row->canvasWeight, row->cameraSize};
+}
+
 void CameraMultiResolution::start() {
   engine::Screen& screen = runtime().screen();
   float ratio = screenRatio(screen);

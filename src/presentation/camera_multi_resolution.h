@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/camera.h"
 #include "engine/component.h"
 #include "engine/platform.h"
@@ -21,4 +23,13 @@ class CameraMultiResolution : public engine::Component {
 
   // Width over height in hundredths, exact halves to the even neighbour (0.625 gives 0.62).
   static float screenRatio(const engine::Screen& screen);
+
+  // What the match fitting sets on a screen: the canvas weight, and the camera size where its
+  // row sets one; nothing where no row lists the screen's ratio. The match lays itself out for it
+  // before the fitting runs.
+  struct Fitting {
+    float canvasWeight;
+    std::optional<float> cameraSize;
+  };
+  static std::optional<Fitting> matchFittingFor(const engine::Screen& screen);
 };

@@ -30,15 +30,16 @@ using namespace ui;
 // The match's titles are smaller than the menus'.
 constexpr float kTitleFont = 64.0f;
 
-// The top strip is the match's own (stake, prize, goal); the sheets hang below it.
-constexpr float kTopStrip = 130.0f;
-constexpr Vec2 kAreaSize{540.0f, 740.0f};
+// The top strip is the match's own (stake, prize, goal); the sheets hang below it. What the
+// areas hold grows with them on a taller screen; the names also take the width a wider one gives.
 constexpr Vec2 kFrameSize{150.0f, 150.0f};
 constexpr Vec2 kAvatarSize{134.0f, 134.0f};
 constexpr Vec2 kGlowSize{170.0f, 170.0f};
 constexpr Vec2 kFrameInset{30.0f, 10.0f};  // from the area's outer top corner
-constexpr Vec2 kNameInset{200.0f, 45.0f};  // beside the frame, towards the middle
-constexpr Vec2 kNameSize{290.0f, 80.0f};
+constexpr float kNameGap = 20.0f;          // from the frame, towards the middle
+constexpr float kNameTop = 45.0f;
+constexpr float kNameHeight = 80.0f;
+constexpr float kNameInnerMargin = 50.0f;  // from the area's inner edge
 constexpr Vec2 kSurrenderInset{20.0f, 20.0f};
 constexpr Vec2 kSurrenderSize{300.0f, 90.0f};
 constexpr Vec2 kAlertSize{820.0f, 140.0f};
@@ -111,8 +112,12 @@ void bindPictures(UI_Controller& ui) {
 
 // --- The match screen ---------------------------------------------------------------------
 
-void buildSurrender(UI_Controller& ui, SceneObject& canvas) {
-  Place place = at(kTopLeft, {kSurrenderInset.x, -kSurrenderInset.y}, kSurrenderSize);
+// In the top-left corner of the play column, which is the screen's but on a wide screen.
+void buildSurrender(UI_Controller& ui, SceneObject& canvas, const MatchRoom& room) {
+  Place place{kTop,
+              kTopLeft,
+              {kSurrenderInset.x - room.columnWidth / 2, -kSurrenderInset.y},
+              kSurrenderSize};
   hudButton(canvas, "SurrenderGame", place, "SURRENDER", [&ui] { ui.SurrenderGame(); });
 }
 
@@ -123,43 +128,52 @@ struct PlayerSheet {
   engine::TextLabel* name;
 };
 
-// The players' areas meet in the middle of the screen under the top strip, so they stay over the
-// table on a screen wider than the portrait.
-Place besideMiddle(Vec2 corner) {
+// The players' areas meet in the middle of the screen under the top strip and share the play
+// column, so they stay over the table on a screen wider than the portrait.
+Place besideMiddle(const MatchRoom& room, Vec2 corner) {
   float outwards = corner.x < kCentre.x ? -1.0f : 1.0f;
-  return {kTop, corner, {outwards * kAreaSize.x, -kTopStrip}, kAreaSize};
+  return {kTop,
+          corner,
+          {outwards * room.areaWidth(), -portrait::kTopStrip},
+          {room.areaWidth(), room.areaHeight()}};
 }
 
 // A player's area: the avatar frame with the avatar and the turn glow, and the name.
 // Player 2's area mirrors player 1's, so both frames sit at the outer edges.
-PlayerSheet buildPlayerSheet(SceneObject& canvas, const std::array<std::string, 4>& names,
-                             Vec2 corner, const engine::Picture& firstAvatar) {
+PlayerSheet buildPlayerSheet(SceneObject& canvas, const MatchRoom& room,
+                             const std::array<std::string, 4>& names, Vec2 corner,
+                             const engine::Picture& firstAvatar) {
   const art::HudPictures& pictures = art::hudPictures();
+  const float grow = room.growth;
   float inwards = corner.x < kCentre.x ? 1.0f : -1.0f;
-  SceneObject& area = uiObject(canvas, names[0], besideMiddle(corner));
+  SceneObject& area = uiObject(canvas, names[0], besideMiddle(room, corner));
   area.setActive(false);
-  Place framePlace = at(corner, {inwards * kFrameInset.x, -kFrameInset.y}, kFrameSize);
+  Place framePlace =
+      at(corner, {inwards * kFrameInset.x, -kFrameInset.y * grow}, kFrameSize * grow);
   SceneObject& circle = uiObject(area, names[1], framePlace);
   addImage(circle, pictures.avatarFrame);
-  engine::Image& avatar = image(circle, names[2], centred(0.0f, 0.0f, kAvatarSize), firstAvatar);
-  image(circle, hud_parts::kTurnGlow, centred(0.0f, 0.0f, kGlowSize), pictures.turnGlow)
+  engine::Image& avatar =
+      image(circle, names[2], centred(0.0f, 0.0f, kAvatarSize * grow), firstAvatar);
+  image(circle, hud_parts::kTurnGlow, centred(0.0f, 0.0f, kGlowSize * grow), pictures.turnGlow)
       .object()
       .setActive(false);
-  Place namePlace = at(corner, {inwards * kNameInset.x, -kNameInset.y}, kNameSize);
-  engine::TextLabel& name = label(area, names[3], namePlace, "", kBodyFont);
+  const float nameInset = kFrameInset.x + kFrameSize.x * grow + kNameGap;
+  Place namePlace = at(corner, {inwards * nameInset, -kNameTop * grow},
+                       {room.areaWidth() - nameInset - kNameInnerMargin, kNameHeight * grow});
+  engine::TextLabel& name = label(area, names[3], namePlace, "", kBodyFont * grow);
   name.shrinkToFit = true;
   name.richText = false;
   return {&area, &circle, &avatar, &name};
 }
 
-void buildPlayerSheets(UI_Controller& ui, SceneObject& canvas) {
+void buildPlayerSheets(UI_Controller& ui, SceneObject& canvas, const MatchRoom& room) {
   const art::HudPictures& pictures = art::hudPictures();
   PlayerSheet one = buildPlayerSheet(
-      canvas, {"player1_BoardAreaObj", "P1AvatarCircle", "p1AvatarImage", "p1NameText"}, kTopLeft,
-      pictures.playerOneAvatars.front());
+      canvas, room, {"player1_BoardAreaObj", "P1AvatarCircle", "p1AvatarImage", "p1NameText"},
+      kTopLeft, pictures.playerOneAvatars.front());
   PlayerSheet two = buildPlayerSheet(
-      canvas, {"Player2_BoardAreaObj", "P2AvatarCircle", "p2AvatarImage", "p2NameText"}, kTopRight,
-      pictures.playerTwoAvatars.front());
+      canvas, room, {"Player2_BoardAreaObj", "P2AvatarCircle", "p2AvatarImage", "p2NameText"},
+      kTopRight, pictures.playerTwoAvatars.front());
   ui.player1_BoardAreaObj = one.area;
   ui.P1AvatarCircle = one.avatarCircle;
   ui.p1AvatarImage = one.avatar;
@@ -171,17 +185,18 @@ void buildPlayerSheets(UI_Controller& ui, SceneObject& canvas) {
 }
 
 // What a player alone needs to know, where player 2's sheet would be.
-void buildRulesPanel(UI_Controller& ui, SceneObject& canvas) {
+void buildRulesPanel(UI_Controller& ui, SceneObject& canvas, const MatchRoom& room) {
   constexpr float kFirstRule = -30.0f;
   constexpr float kLineHeight = 54.0f;
-  SceneObject& panel = uiObject(canvas, "GameRulesBoardAreaObj", besideMiddle(kTopRight));
+  const float grow = room.growth;
+  SceneObject& panel = uiObject(canvas, "GameRulesBoardAreaObj", besideMiddle(room, kTopRight));
   addImage(panel, art::hudPictures().panel);
   panel.setActive(false);
   const std::vector<std::string> lines = rules::rulesCard();
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    float y = kFirstRule - kLineHeight * static_cast<float>(i);
-    label(panel, "Rule", at(kTop, {0.0f, y}, {kAreaSize.x, kLineHeight}), lines[i],
-          i == 0 ? kLargeFont : kSmallFont);
+    float y = (kFirstRule - kLineHeight * static_cast<float>(i)) * grow;
+    label(panel, "Rule", at(kTop, {0.0f, y}, {room.areaWidth(), kLineHeight * grow}), lines[i],
+          (i == 0 ? kLargeFont : kSmallFont) * grow);
   }
   ui.GameRulesBoardAreaObj = &panel;
 }
@@ -329,15 +344,16 @@ void buildTwoPlayerDialog(UI_Controller& ui, SceneObject& canvas) {
 
 }  // namespace
 
-UI_Controller& buildGameplayHud(engine::Runtime& /*runtime*/, SceneObject& canvas) {
+UI_Controller& buildGameplayHud(engine::Runtime& /*runtime*/, SceneObject& canvas,
+                                const MatchRoom& room) {
   SceneObject& host = canvas.addChild("UI_Controller");
   auto& ui = host.add<UI_Controller>();
   ui.isGamePlayScene = true;
   bindSounds(ui, host);
   bindPictures(ui);
-  buildSurrender(ui, canvas);
-  buildPlayerSheets(ui, canvas);
-  buildRulesPanel(ui, canvas);
+  buildSurrender(ui, canvas, room);
+  buildPlayerSheets(ui, canvas, room);
+  buildRulesPanel(ui, canvas, room);
   buildAlert(ui, canvas);
   buildSinglePlayerDialog(ui, canvas);
   buildTwoPlayerDialog(ui, canvas);

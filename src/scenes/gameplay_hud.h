@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenes/match_room.h"
+
 namespace engine {
 class Runtime;
 class SceneObject;
@@ -19,7 +21,8 @@ namespace scenes {
 // is created. The match builder puts each player's round column and totals into that player's
 // area (`player1_BoardAreaObj`, `Player2_BoardAreaObj`), so that one switch shows or hides a
 // player's whole sheet. Build the HUD after the rest of the canvas: the alert and the dialogs are
-// its last children and draw over everything.
-UI_Controller& buildGameplayHud(engine::Runtime& runtime, engine::SceneObject& canvas);
+// its last children and draw over everything. The HUD takes the room the screen gives it.
+UI_Controller& buildGameplayHud(engine::Runtime& runtime, engine::SceneObject& canvas,
+                                const MatchRoom& room = portraitRoom());
 
 }  // namespace scenes

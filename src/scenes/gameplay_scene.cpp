@@ -1,5 +1,6 @@
 #include "scenes/gameplay_scene.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -44,6 +45,7 @@
 #include "presentation/pressable_while.h"
 #include "presentation/sound_player.h"
 #include "scenes/gameplay_hud.h"
+#include "scenes/match_room.h"
 #include "scenes/table_view.h"
 #include "scenes/ui_widgets.h"
 
@@ -61,7 +63,7 @@ constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 // fitting's camera sizes are made for; 0 is the bottom edge of the table, on the banner advert's
 // top edge ---
 
-constexpr float kCameraSize = 6.2f;
+constexpr float kCameraSize = portrait::kCameraSize;
 // The camera hangs its view from the banner's top edge, so the cup stays level with the buttons
 // beside it; a taller screen shows more of the table above the board.
 constexpr Vec2 kCameraPivot = kAboveBanner;
@@ -90,6 +92,10 @@ constexpr Vec2 kDieSize{0.65f, 0.65f};
 constexpr float kSpotStep = 0.84f;
 constexpr float kFirstSpotX = -kCupAt.x - kSpotStep * static_cast<float>(kDiceCount - 1) / 2;
 constexpr float kSpotY = 1.2f;
+// From the middle of the table to the outer edge of the last die.
+constexpr float kDiceHalfSpan = kSpotStep * static_cast<float>(kDiceCount - 1) / 2 + kDieSize.x / 2;
+// What grows keeps clear of the view's sides by this much.
+constexpr float kTableMargin = 0.05f;
 
 // The pointer hand draws over everything on the table. Its object stands where the fingertip
 // points, so the fingertip stays on what it presses while the hand shrinks and grows back.
@@ -118,6 +124,9 @@ constexpr Vec2 kRowTotalSize{0.77f, 0.32f};
 constexpr float kComboLineY = -0.27f;
 constexpr Vec2 kComboLineSize{1.64f, 0.065f};
 constexpr Vec2 kComboValueSize{0.62f, 0.2f};  // room for a four-digit set
+// The rows' left edge stays where it is as they grow, towards the empty felt on their right.
+constexpr float kRowsLeft = kFirstRowAt.x - kSlotSize.x / 2;
+constexpr float kRowsRight = kFirstRowAt.x + kRowTotalAt.x + kRowTotalSize.x / 2;
 constexpr Color kTagColor{0.1f, 0.1f, 0.1f, 0.8f};
 constexpr Color kComboColor{1.0f, 0.85f, 0.2f, 1.0f};
 
@@ -160,6 +169,8 @@ constexpr float kDoubleX = 165.0f;
 constexpr float kCollectX = 395.0f;
 constexpr Vec2 kPowerButtonSize{170.0f, 110.0f};
 constexpr Vec2 kCollectButtonSize{250.0f, 110.0f};
+static_assert(kButtonsY + kCollectButtonSize.y / 2 == portrait::kTableFloor,
+              "the table stands on the buttons beside the cup");
 // A lower row over the buttons, under the dice: the turn line, and take all over collect.
 constexpr float kTurnRowY = 190.0f;
 constexpr Vec2 kTakeAllButtonSize{250.0f, 70.0f};
@@ -189,8 +200,11 @@ constexpr float kCounterIconX = 40.0f;
 constexpr float kCounterOwnerX = 185.0f;
 constexpr float kCounterIconShare = 0.85f;  // of a counter's row
 
-// The score sheet inside each player's area, below the avatar.
-// The column stands far enough below the avatar to scroll the later rounds up into view.
+// The score sheet inside each player's area, below the avatar: measures of the portrait's
+// 540-wide area, stretched to the area's width and grown with its height.
+// All ten rounds show, so the column stands where the match scrolls it to from the sixth round
+// on from the start, and does not jump then.
+constexpr float kPortraitAreaWidth = portrait::kWidth / 2;
 constexpr Vec2 kColumnAt{270.0f, 455.0f};
 constexpr Vec2 kColumnSize{500.0f, 460.0f};
 constexpr float kFieldHeight = 46.0f;
@@ -235,9 +249,10 @@ Place fromTopLeft(Vec2 centre, Vec2 size) {
   return centreAt(kTopLeft, {centre.x, -centre.y}, size);
 }
 
-// ... down and leftwards from its top-right corner ...
-Place fromTopRight(Vec2 centre, Vec2 size) {
-  return centreAt(kTopRight, {-centre.x, -centre.y}, size);
+// ... down and leftwards from the top-right corner of the play column, which is the screen's but
+// on a wide screen ...
+Place fromColumnTopRight(const MatchRoom& room, Vec2 centre, Vec2 size) {
+  return centreAt(kTop, {room.columnWidth / 2 - centre.x, -centre.y}, size);
 }
 
 // ... or up from the banner's top edge, beside the table.
@@ -260,10 +275,11 @@ SceneObject& uiButton(SceneObject& parent, std::string name, Vec2 centre, Vec2 s
   return object;
 }
 
-// Banners wait hidden until the match shows them.
-SceneObject& banner(SceneObject& parent, std::string name, Vec2 centre, Color color,
-                    std::string text) {
-  SceneObject& object = uiObject(parent, std::move(name), onTable(centre, kBannerSize));
+// Banners wait hidden until the match shows them, over the part of the table they stand for.
+SceneObject& banner(SceneObject& parent, const MatchRoom& room, std::string name, Vec2 centre,
+                    Color color, std::string text) {
+  const Vec2 over{centre.x, room.overTable(centre.y)};
+  SceneObject& object = uiObject(parent, std::move(name), onTable(over, kBannerSize));
   addPanel(object, color, art::hudPictures().plainRibbon);
   label(object, "Text", centred(0.0f, 0.0f, kBannerSize), std::move(text), kBannerFont);
   object.setActive(false);
@@ -335,10 +351,14 @@ struct Dice {
   std::vector<Vec3> spots;
 };
 
-// The dice fly from the cup's mouth, their local origin, to the landing spots.
-Dice buildDice(engine::Runtime& runtime) {
+// The dice fly from the cup's mouth, their local origin, to the landing spots. They grow with the
+// room the table has, about the middle of the table, as far as its width lets them.
+Dice buildDice(engine::Runtime& runtime, const MatchRoom& room) {
+  const float grow =
+      std::clamp((room.halfViewWidth - kTableMargin) / kDiceHalfSpan, 1.0f, room.diceGrowth);
   SceneObject& tray = runtime.createObject("Dice");
   tray.setLocalPosition(kCupAt);
+  tray.setLocalScale({grow, grow, 1.0f});
   Dice built;
   for (std::size_t i = 0; i < kDiceCount; ++i) {
     SceneObject& die = tray.addChild("Die" + std::to_string(i));
@@ -347,7 +367,11 @@ Dice buildDice(engine::Runtime& runtime) {
     die.add<RollDiceController>();
     die.setActive(false);
     built.dice.push_back(&die);
-    built.spots.push_back({kFirstSpotX + kSpotStep * static_cast<float>(i), kSpotY, 0.0f});
+    // A die grows up from its bottom edge, clear of the turn line and the buttons under it.
+    const Vec3 spot = kCupAt + Vec3{kFirstSpotX + kSpotStep * static_cast<float>(i), kSpotY, 0.0f};
+    const float bottom = room.onTable(spot - Vec3{0.0f, kDieSize.y / 2, 0.0f}, 0.0f, room.growth).y;
+    const Vec3 grown{spot.x * grow, bottom + kDieSize.y / 2 * grow, 0.0f};
+    built.spots.push_back((grown - kCupAt) * (1.0f / grow));
   }
   return built;
 }
@@ -411,8 +435,13 @@ void buildComboLine(SceneObject& row) {
   line.setActive(false);
 }
 
-std::vector<SceneObject*> buildBoard(engine::Runtime& runtime) {
+// The rows grow with the table, hung under the score sheets, as far as the table's width lets them.
+std::vector<SceneObject*> buildBoard(engine::Runtime& runtime, const MatchRoom& room) {
+  const float widest = (room.halfViewWidth - kTableMargin - kRowsLeft) / (kRowsRight - kRowsLeft);
+  const float grow = std::clamp(widest, 1.0f, room.growth);
   SceneObject& board = runtime.createObject("Board");
+  board.setLocalPosition(room.onTable({}, kRowsLeft, grow));
+  board.setLocalScale({grow, grow, 1.0f});
   std::vector<SceneObject*> rows;
   for (std::size_t r = 0; r < kBoardRows; ++r) {
     Vec3 at = kFirstRowAt;
@@ -441,31 +470,36 @@ void addIcon(SceneObject& parent, std::string name, Place place, const engine::P
   addPanel(uiObject(parent, std::move(name), place), engine::colors::white, picture);
 }
 
-engine::TextLabel* topValue(SceneObject& canvas, const char* name, const char* caption, float x) {
-  label(canvas, "Caption", fromTopRight({x, kTopCaptionY}, kLabelSize), caption, kCaptionFont);
-  return &label(canvas, name, fromTopRight({x, kTopValueY}, kLabelSize), "", kValueFont);
+engine::TextLabel* topValue(SceneObject& canvas, const MatchRoom& room, const char* name,
+                            const char* caption, float x) {
+  label(canvas, "Caption", fromColumnTopRight(room, {x, kTopCaptionY}, kLabelSize), caption,
+        kCaptionFont);
+  return &label(canvas, name, fromColumnTopRight(room, {x, kTopValueY}, kLabelSize), "",
+                kValueFont);
 }
 
 // The stake and the prize are chips; the goal is points.
-void buildTopStrip(GameManager& match, SceneObject& canvas) {
-  match.BetText = topValue(canvas, "BetText", "BET", kBetX);
-  match.PrizeText = topValue(canvas, "PrizeText", "PRIZE", kPrizeX);
-  match.GoalsText = topValue(canvas, "GoalsText", "GOAL", kGoalX);
+void buildTopStrip(GameManager& match, SceneObject& canvas, const MatchRoom& room) {
+  match.BetText = topValue(canvas, room, "BetText", "BET", kBetX);
+  match.PrizeText = topValue(canvas, room, "PrizeText", "PRIZE", kPrizeX);
+  match.GoalsText = topValue(canvas, room, "GoalsText", "GOAL", kGoalX);
   for (float x : {kBetX, kPrizeX}) {
-    addIcon(canvas, "ChipIcon", fromTopRight({x + kChipIconGap, kTopValueY}, kChipIconSize),
+    addIcon(canvas, "ChipIcon",
+            fromColumnTopRight(room, {x + kChipIconGap, kTopValueY}, kChipIconSize),
             art::chipIcon());
   }
 }
 
 // One banner shows at a time; the line decides which.
-void buildBanners(GameManager& match, SceneObject& canvas) {
-  match.PlayerTurnshopPopUpOj =
-      &banner(canvas, "PlayerTurnshopPopUpOj", kTurnBannerAt, kBannerDark, kSinglePlayerBanner);
-  match.FarkleImageObj = &banner(canvas, "FarkleImageObj", kRollBannerAt, kFarkleRed, "FARKLE!");
+void buildBanners(GameManager& match, SceneObject& canvas, const MatchRoom& room) {
+  match.PlayerTurnshopPopUpOj = &banner(canvas, room, "PlayerTurnshopPopUpOj", kTurnBannerAt,
+                                        kBannerDark, kSinglePlayerBanner);
+  match.FarkleImageObj =
+      &banner(canvas, room, "FarkleImageObj", kRollBannerAt, kFarkleRed, "FARKLE!");
   match.FreelRollDiceObj =
-      &banner(canvas, "FreelRollDiceObj", kRollBannerAt, kFreeRollGold, "FREE ROLL!");
+      &banner(canvas, room, "FreelRollDiceObj", kRollBannerAt, kFreeRollGold, "FREE ROLL!");
   match.AITurnPopObj =
-      &banner(canvas, "AITurnPopObj", kComputerPopUpAt, kComputerBlue, "COMPUTER IS PLAYING");
+      &banner(canvas, room, "AITurnPopObj", kComputerPopUpAt, kComputerBlue, "COMPUTER IS PLAYING");
   auto& line = canvas.add<BannerLine>();
   for (SceneObject* each : {match.PlayerTurnshopPopUpOj, match.FarkleImageObj,
                             match.FreelRollDiceObj, match.AITurnPopObj}) {
@@ -593,19 +627,37 @@ engine::AnimationClip markerPulseClip() {
   return clip;
 }
 
-SceneObject& buildRoundField(SceneObject& column, const char* name, std::size_t round) {
+// The sheet's measures on a screen: the portrait's, stretched to the area's width and grown with
+// its height.
+struct SheetScale {
+  float across;
+  float down;
+  Vec2 of(Vec2 portraitMeasure) const {
+    return {portraitMeasure.x * across, portraitMeasure.y * down};
+  }
+};
+
+SheetScale sheetScale(const MatchRoom& room) {
+  return {room.areaWidth() / kPortraitAreaWidth, room.growth};
+}
+
+SceneObject& buildRoundField(SceneObject& column, const SheetScale& scale, const char* name,
+                             std::size_t round) {
   const float y = kFieldHeight * (static_cast<float>(round) + 0.5f);
-  SceneObject& field = uiObject(column, name, fromTopLeft({kColumnSize.x / 2, y}, kFieldSize));
+  const Vec2 size = scale.of(kFieldSize);
+  SceneObject& field = uiObject(column, name, fromTopLeft(scale.of({kColumnSize.x / 2, y}), size));
   addPanel(field, kFieldDark);
-  const float middle = kFieldSize.y / 2;
-  label(field, round_field::kScore, fromTopLeft({kScoreX, middle}, {kScoreWidth, kFieldSize.y}), "",
-        kSheetFont);
-  label(field, round_field::kRound, fromTopLeft({kRoundX, middle}, {kRoundWidth, kFieldSize.y}),
-        std::to_string(round + 1), kSheetFont);
-  label(field, round_field::kMarks, fromTopLeft({kMarksX, middle}, {kMarksWidth, kFieldSize.y}), "",
-        kSheetFont);
+  const float middle = size.y / 2;
+  const float font = kSheetFont * scale.down;
+  auto part = [&](float x, float width) {
+    return fromTopLeft({x * scale.across, middle}, {width * scale.across, size.y});
+  };
+  label(field, round_field::kScore, part(kScoreX, kScoreWidth), "", font);
+  label(field, round_field::kRound, part(kRoundX, kRoundWidth), std::to_string(round + 1), font);
+  label(field, round_field::kMarks, part(kMarksX, kMarksWidth), "", font);
   SceneObject& marker =
-      uiObject(field, round_field::kMarker, fromTopLeft({kMarkerX, middle}, kMarkerSize));
+      uiObject(field, round_field::kMarker,
+               fromTopLeft({kMarkerX * scale.across, middle}, kMarkerSize * scale.down));
   addImage(marker, art::roundMarker()).setEnabled(false);
   marker.add<engine::Animator>().states = {{"", markerPulseClip()}};
   return field;
@@ -616,24 +668,31 @@ struct Sheet {
   engine::TextLabel* total = nullptr;
 };
 
-Sheet buildSheet(SceneObject& area, const char* columnName, const char* fieldName,
-                 const char* totalName) {
-  SceneObject& column = uiObject(area, columnName, fromTopLeft(kColumnAt, kColumnSize));
+Sheet buildSheet(SceneObject& area, const MatchRoom& room, const char* columnName,
+                 const char* fieldName, const char* totalName) {
+  const SheetScale scale = sheetScale(room);
+  // Laid out as far below its place as the match's scroll lifts it.
+  const Vec2 columnAt = scale.of(kColumnAt) + Vec2{0.0f, round_field::kScrolledColumn.y};
+  SceneObject& column = uiObject(area, columnName, fromTopLeft(columnAt, scale.of(kColumnSize)));
+  column.setLocalPosition(round_field::kScrolledColumn);
   Sheet sheet;
   for (std::size_t r = 0; r < static_cast<std::size_t>(GameManager::kRoundCount); ++r) {
-    sheet.fields.push_back(&buildRoundField(column, fieldName, r));
+    sheet.fields.push_back(&buildRoundField(column, scale, fieldName, r));
   }
-  label(area, "Caption", fromTopLeft({kTotalCaptionX, kTotalY}, kLabelSize), "TOTAL", kValueFont);
+  const Vec2 labelSize = scale.of(kLabelSize);
+  const float font = kValueFont * scale.down;
+  label(area, "Caption", fromTopLeft(scale.of({kTotalCaptionX, kTotalY}), labelSize), "TOTAL",
+        font);
   sheet.total =
-      &label(area, totalName, fromTopLeft({kTotalValueX, kTotalY}, kLabelSize), "0", kValueFont);
+      &label(area, totalName, fromTopLeft(scale.of({kTotalValueX, kTotalY}), labelSize), "0", font);
   return sheet;
 }
 
-void buildScoreSheets(GameManager& match, UI_Controller& hud) {
-  Sheet one = buildSheet(*hud.player1_BoardAreaObj, "P1Column", "P1_ShowRoundFieldTextDataArryObj",
-                         "P1_AllRoundTotalScoreDisplayText");
-  Sheet two = buildSheet(*hud.Player2_BoardAreaObj, "P2Column", "P2_ShowRoundFieldTextDataArryObj",
-                         "P2_AllRoundTotalScoreDisplayText");
+void buildScoreSheets(GameManager& match, UI_Controller& hud, const MatchRoom& room) {
+  Sheet one = buildSheet(*hud.player1_BoardAreaObj, room, "P1Column",
+                         "P1_ShowRoundFieldTextDataArryObj", "P1_AllRoundTotalScoreDisplayText");
+  Sheet two = buildSheet(*hud.Player2_BoardAreaObj, room, "P2Column",
+                         "P2_ShowRoundFieldTextDataArryObj", "P2_AllRoundTotalScoreDisplayText");
   match.P1_ShowRoundFieldTextDataArryObj = one.fields;
   match.P1_AllRoundTotalScoreDisplayText = one.total;
   match.P2_ShowRoundFieldTextDataArryObj = two.fields;
@@ -654,11 +713,12 @@ void addKeyboardPlay(GameManager& match, FarkleDustBinController& cup, const Dic
 }  // namespace
 
 void buildGameplay(engine::Runtime& runtime) {
+  const MatchRoom room = matchRoom(runtime.screen());
   engine::Camera& camera = addTable(runtime, {kCameraSize, kCameraPivot, kFeltAt, kFeltSize});
   auto& match = runtime.createObject("GameManager").add<GameManager>();
   FarkleDustBinController& cup = buildCup(runtime);
-  Dice dice = buildDice(runtime);
-  match.BoardLevelObjArr = buildBoard(runtime);
+  Dice dice = buildDice(runtime, room);
+  match.BoardLevelObjArr = buildBoard(runtime, room);
   match.totalBonusScorelinePosArr = comboLineSpots();
   match.RollDicesArr = dice.dice;
   match.RollDiceOutPlacePosArr = dice.spots;
@@ -668,14 +728,14 @@ void buildGameplay(engine::Runtime& runtime) {
   match.AIControllerScript = &buildComputerPlayer(runtime, match, cup);
 
   SceneObject& canvas = canvasFor(runtime, "canvas1");
-  buildTopStrip(match, canvas);
-  buildBanners(match, canvas);
+  buildTopStrip(match, canvas, room);
+  buildBanners(match, canvas, room);
   buildButtons(match, canvas);
   buildHint(runtime, canvas, dice);
   addKeyboardPlay(match, cup, dice, buildTakeAll(match, canvas));
   // The heads-up display comes last on the canvas, so its alert and dialogs draw over the rest.
-  UI_Controller& hud = buildGameplayHud(runtime, canvas);
-  buildScoreSheets(match, hud);
+  UI_Controller& hud = buildGameplayHud(runtime, canvas, room);
+  buildScoreSheets(match, hud, room);
   match.uI_ControllerScript = &hud;
   cup.uI_ControllerScript = &hud;
   bindSoundEffects(runtime, hud);

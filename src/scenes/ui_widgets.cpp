@@ -38,16 +38,20 @@ Place at(Vec2 anchor, Vec2 offset, Vec2 size) { return {anchor, anchor, offset, 
 
 Place centreAt(Vec2 anchor, Vec2 offset, Vec2 size) { return {anchor, kCentre, offset, size}; }
 
-SceneObject& canvasFor(engine::Runtime& runtime, std::string name) {
+float canvasWeightFor(const engine::Screen& screen) {
   constexpr float kScaleWithWidth = 0.0f;
   constexpr float kScaleWithHeight = 1.0f;
+  const bool narrower = static_cast<float>(screen.width) * kPortrait.y <
+                        static_cast<float>(screen.height) * kPortrait.x;
+  return narrower ? kScaleWithWidth : kScaleWithHeight;
+}
+
+SceneObject& canvasFor(engine::Runtime& runtime, std::string name) {
   SceneObject& canvas = runtime.createObject(std::move(name));
   canvas.add<engine::Canvas>();
   auto& scaler = canvas.add<engine::CanvasScaler>();
-  const engine::Screen& screen = runtime.screen();
-  const bool narrower = static_cast<float>(screen.width) * scaler.referenceResolution.y <
-                        static_cast<float>(screen.height) * scaler.referenceResolution.x;
-  scaler.matchWidthOrHeight = narrower ? kScaleWithWidth : kScaleWithHeight;
+  scaler.referenceResolution = kPortrait;
+  scaler.matchWidthOrHeight = canvasWeightFor(runtime.screen());
   return canvas;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/text_label.h"
 
 namespace engine {
+struct Screen;
 class Button;
 class Image;
 class Runtime;
@@ -51,6 +52,12 @@ Place centred(float x, float y, Vec2 size);
 Place at(Vec2 anchor, Vec2 offset, Vec2 size);
 // Hung by its centre from a point of the parent.
 Place centreAt(Vec2 anchor, Vec2 offset, Vec2 size);
+
+// The portrait every scene is laid out for, in canvas units.
+inline constexpr Vec2 kPortrait{1080.0f, 1920.0f};
+
+// The canvas weight canvasFor gives a screen.
+float canvasWeightFor(const engine::Screen& screen);
 
 // A canvas that scales the portrait to the screen: with the width on screens narrower than the
 // portrait, with the height on wider ones, so all of it shows wherever the screen fitting has no

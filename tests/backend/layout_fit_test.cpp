@@ -58,9 +58,9 @@ void PrintTo(const ScreenSize& size, std::ostream* out) {
   *out << size.width << "x" << size.height;
 }
 
-// A small phone, a phone, a tall phone and a tablet.
+// A small phone, a phone, a tall phone, a tablet and a landscape desktop.
 constexpr std::array kSizes{ScreenSize{540, 960}, ScreenSize{1080, 1920}, ScreenSize{1080, 2340},
-                            ScreenSize{1536, 2048}};
+                            ScreenSize{1536, 2048}, ScreenSize{1920, 1080}};
 
 // The `screenshot` lines of the walk, in its order.
 const std::vector<std::string> kStops{"splash",

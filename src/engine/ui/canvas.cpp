@@ -15,6 +15,11 @@ float fitExponent(float screen, float reference) {
 }  // namespace
 
 float CanvasScaler::scaleFor(int screenWidth, int screenHeight) const {
+  return canvasScale(referenceResolution, matchWidthOrHeight, screenWidth, screenHeight);
+}
+
+float canvasScale(Vec2 referenceResolution, float matchWidthOrHeight, int screenWidth,
+                  int screenHeight) {
   // Blending in log space makes a weight of 0.5 the geometric mean of the two fits, so a screen
   // twice as wide and half as tall as the reference keeps the reference scale.
   float widthFit = fitExponent(static_cast<float>(screenWidth), referenceResolution.x);

@@ -25,4 +25,9 @@ class CanvasScaler : public Component {
   float scaleFor(int screenWidth, int screenHeight) const;
 };
 
+// What a scaler with that reference and weight makes of a canvas unit on a screen of that size,
+// for a scene that lays itself out before its scaler is set.
+float canvasScale(Vec2 referenceResolution, float matchWidthOrHeight, int screenWidth,
+                  int screenHeight);
+
 }  // namespace engine

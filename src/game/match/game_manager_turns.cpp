@@ -22,7 +22,7 @@ using Turn = AppController::PlayerTurn;
 constexpr int kTurnsPerRound = 2;
 // The column of round fields scrolls the later rounds into view from the sixth round on.
 constexpr int kLastRoundBeforeScroll = 4;
-constexpr engine::Vec3 kScrolledColumn{0.0f, 60.0f, 0.0f};
+using round_field::kScrolledColumn;
 constexpr double kComputerFirstMoveDelay = 0.3;
 constexpr double kComputerMoveDelay = 1.0;
 constexpr double kTurnBannerSeconds = 1.5;
