@@ -594,16 +594,20 @@ SceneObject& buildTakeAll(GameManager& match, SceneObject& canvas) {
 // --- The adviser ------------------------------------------------------------------------
 
 // The HINT switch beside the buttons, the adviser's line above them, and a ring on every die,
-// shown over its face.
-void buildHint(engine::Runtime& runtime, SceneObject& canvas, const Dice& dice) {
+// shown over its face. The switch stands on the table, between the rows and the dice.
+void buildHint(engine::Runtime& runtime, SceneObject& canvas, const MatchRoom& room,
+               const Dice& dice) {
   auto& hint = runtime.createObject("HintAdviser").add<HintAdviser>();
-  SceneObject& toggle = uiButton(canvas, "ToggleHint", kHintSwitchAt, kHintSwitchSize, kPanelDark,
+  const Vec2 switchAt{kHintSwitchAt.x, room.overTable(kHintSwitchAt.y)};
+  SceneObject& toggle = uiButton(canvas, "ToggleHint", switchAt, kHintSwitchSize, kPanelDark,
                                  "HINT", [&hint] { hint.ToggleHint(); });
   SceneObject& mark = uiObject(toggle, "On", centred(kHintMarkAt.x, kHintMarkAt.y, kHintMarkSize));
   addPanel(mark, kHintGold, art::plainDisc());
   hint.HintSwitchMark = &mark;
   hint.AdviceLine =
-      &label(canvas, "AdviceLine", onTable(kAdviceAt, kAdviceSize), "", kButtonFont).object();
+      &label(canvas, "AdviceLine", onTable({kAdviceAt.x, room.overTable(kAdviceAt.y)}, kAdviceSize),
+             "", kButtonFont)
+           .object();
   for (SceneObject* die : dice.dice) {
     SceneObject& ring = die->addChild("HintRings");
     addSprite(ring, art::hintRing(), kHintRingSize, kDieOrder + 1).color = kHintGold;
@@ -731,7 +735,7 @@ void buildGameplay(engine::Runtime& runtime) {
   buildTopStrip(match, canvas, room);
   buildBanners(match, canvas, room);
   buildButtons(match, canvas);
-  buildHint(runtime, canvas, dice);
+  buildHint(runtime, canvas, room, dice);
   addKeyboardPlay(match, cup, dice, buildTakeAll(match, canvas));
   // The heads-up display comes last on the canvas, so its alert and dialogs draw over the rest.
   UI_Controller& hud = buildGameplayHud(runtime, canvas, room);
