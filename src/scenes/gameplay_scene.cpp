@@ -25,6 +25,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
 #include "engine/ui/text_label.h"
 #include "game/match/board_active_dice_controller.h"
 #include "game/match/board_row.h"
@@ -97,13 +98,11 @@ constexpr float kDiceHalfSpan = kSpotStep * static_cast<float>(kDiceCount - 1) /
 // What grows keeps clear of the view's sides by this much.
 constexpr float kTableMargin = 0.05f;
 
-// The pointer hand draws over everything on the table. Its object stands where the fingertip
-// points, so the fingertip stays on what it presses while the hand shrinks and grows back.
+// The pointer hand's object stands where the fingertip points, so the fingertip stays on what
+// it presses while the hand shrinks and grows back. Its picture is drawn by the canvas, over
+// the buttons it presses too, in canvas units.
 constexpr Vec3 kHandAt{-1.8f, 1.15f, 0.0f};
-constexpr Vec2 kHandSize{0.64f, 0.8f};
-constexpr Vec3 kHandPictureAt{(0.5f - art::kHandFingertip.x) * kHandSize.x,
-                              (art::kHandFingertip.y - 0.5f) * kHandSize.y, 0.0f};
-constexpr int kHandOrder = 6;
+constexpr Vec2 kHandPictureSize{100.0f, 124.0f};
 
 constexpr std::size_t kBoardRows = 6;
 constexpr std::size_t kSlotsPerRow = 6;
@@ -378,12 +377,10 @@ Dice buildDice(engine::Runtime& runtime, const MatchRoom& room) {
 
 // --- The computer player and its pointer hand ---------------------------------------------
 
-// A gloved hand with a pointing finger, waiting hidden beside the cup until something shows it.
+// A hand waiting hidden beside the cup until something shows it.
 ToturialHandController& buildPointerHand(engine::Runtime& runtime) {
   SceneObject& hand = runtime.createObject("toturialHandController");
   hand.setLocalPosition(kHandAt);
-  addSprite(worldChild(hand, "Glove", kHandPictureAt), art::pointerHandPicture(), kHandSize,
-            kHandOrder);
   auto& controller = hand.add<ToturialHandController>();
   hand.setActive(false);
   return controller;
@@ -574,6 +571,17 @@ void buildButtons(GameManager& match, SceneObject& canvas) {
   }
 }
 
+// A gloved hand with a pointing finger, pinned to the pointer hand: shown while it is, over the
+// table and the buttons, under the alerts and dialogs, and never in the way of a press.
+void buildPointerHandPicture(const ToturialHandController& hand, SceneObject& canvas) {
+  const Vec2 fingertip{art::kHandFingertip.x, 1.0f - art::kHandFingertip.y};
+  engine::Image& glove =
+      image(canvas, "PointerHandPicture", {kCentre, fingertip, {}, kHandPictureSize},
+            art::pointerHandPicture());
+  glove.catchesPresses = false;
+  glove.object().get<engine::LayoutRect>()->pinnedTo = &hand.object();
+}
+
 // Take all, pressable while the throw's lit dice may be set aside; and the turn line beside it.
 SceneObject& buildTakeAll(GameManager& match, SceneObject& canvas) {
   SceneObject& button =
@@ -737,6 +745,7 @@ void buildGameplay(engine::Runtime& runtime) {
   buildButtons(match, canvas);
   buildHint(runtime, canvas, room, dice);
   addKeyboardPlay(match, cup, dice, buildTakeAll(match, canvas));
+  buildPointerHandPicture(*match.AIControllerScript->toturialHandController, canvas);
   // The heads-up display comes last on the canvas, so its alert and dialogs draw over the rest.
   UI_Controller& hud = buildGameplayHud(runtime, canvas, room);
   buildScoreSheets(match, hud, room);

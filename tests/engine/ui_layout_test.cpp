@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/pointer.h"
 #include "engine/small_screen.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 
 namespace engine {
 namespace {
@@ -116,6 +118,25 @@ TEST(UiLayout, ListsActiveObjectsCanvasBySortOrderAndDimsUnpressableButtons) {
   EXPECT_TRUE(elementOf(elements, greyed)->dimmed);
   EXPECT_TRUE(elementOf(elements, caption)->dimmed);
   EXPECT_TRUE(elementOf(elements, held)->dimmed);
+}
+
+// A picture pinned to a world object stands where the camera shows it, grows and shrinks with it,
+// goes with it, and, made to let presses through, keeps no press from what lies under it.
+TEST(UiLayout, APinnedPictureFollowsItsWorldObject) {
+  SmallScreen screen;
+  SceneObject& hand = screen.runtime.createObject("Hand");
+  hand.setPosition({1.0f, 2.0f, 0.0f});
+  SceneObject& glove = screen.uiObject(screen.canvas, "Glove", {10, 10}, {-40, 60});
+  glove.get<LayoutRect>()->pinnedTo = &hand;
+  glove.add<Image>().catchesPresses = false;
+
+  // (1, 2) is 40 and 80 pixels right of and above the middle of the 200 x 400 screen.
+  expectRect(elementOf(layoutUi(screen.runtime), glove)->rect, {130, 110, 20, 20});
+  EXPECT_FALSE(uiTargetAt(screen.runtime, {140, 120}).overUi);
+  hand.setLocalScale({0.5f, 0.5f, 1.0f});
+  expectRect(elementOf(layoutUi(screen.runtime), glove)->rect, {135, 115, 10, 10});
+  hand.setActive(false);
+  EXPECT_EQ(elementOf(layoutUi(screen.runtime), glove), nullptr);
 }
 
 }  // namespace

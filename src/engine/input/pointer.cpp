@@ -57,7 +57,8 @@ SceneObject* widgetAbove(SceneObject& object) {
 }  // namespace
 
 bool catchesPointer(const SceneObject& object) {
-  return enabledOn<Image>(object) != nullptr || isWidget(object);
+  const auto* image = enabledOn<Image>(object);
+  return (image != nullptr && image->catchesPresses) || isWidget(object);
 }
 
 bool isWidget(const SceneObject& object) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "engine/render/world_view.h"
 #include "engine/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -33,12 +35,34 @@ struct Placed {
 struct Layout {
   const Runtime& runtime;
   float canvasPixels;  // screen pixels per canvas unit
+  std::optional<WorldView> world;
   std::vector<UiElement>& out;
 };
 
+// The world object a layout rectangle is pinned to, while it shows.
+const SceneObject* pinnedWorldObject(const LayoutRect& layout) {
+  const SceneObject* pinned = layout.pinnedTo.get();
+  return pinned != nullptr && pinned->activeInHierarchy() ? pinned : nullptr;
+}
+
+bool pinnedAway(const SceneObject& object) {
+  const auto* layout = object.get<LayoutRect>();
+  return layout != nullptr && layout->pinnedTo && pinnedWorldObject(*layout) == nullptr;
+}
+
+// Where the camera shows a world object, in the parent's own coordinates.
+Vec2 pinnedPoint(const SceneObject& pinned, const Frame& parent, const Layout& layout) {
+  if (!layout.world) return parent.origin;
+  ScreenPoint at = layout.world->toScreen(pinned.position());
+  auto screenHeight = static_cast<float>(layout.runtime.screen().height);
+  Vec2 canvas{at.x / layout.canvasPixels, (screenHeight - at.y) / layout.canvasPixels};
+  Vec2 offset = canvas - parent.origin;
+  return {offset.x / parent.scale.x, offset.y / parent.scale.y};
+}
+
 // The object's local position moves it from where its layout puts it, in its parent's units:
 // the game slides panels and scrolls columns this way.
-Placed placeIn(const SceneObject& object, const Placed& parent) {
+Placed placeIn(const SceneObject& object, const Placed& parent, const Layout& placing) {
   Vec3 moved = object.localPosition();
   Vec2 offset = scaled({moved.x, moved.y}, parent.frame.scale);
   const auto* layout = object.get<LayoutRect>();
@@ -49,6 +73,11 @@ Placed placeIn(const SceneObject& object, const Placed& parent) {
   Vec2 size = span + layout->size;
   Vec2 pivotAt = anchorMin + scaled(span, layout->pivot) + layout->anchoredPosition;
   Vec3 local = object.localScale();
+  if (const SceneObject* pinned = pinnedWorldObject(*layout)) {
+    pivotAt = pinnedPoint(*pinned, parent.frame, placing);
+    Vec3 grown = pinned->localScale();
+    local = {local.x * grown.x, local.y * grown.y, local.z * grown.z};
+  }
   Frame frame{parent.frame.origin + scaled(pivotAt, parent.frame.scale) + offset,
               scaled(parent.frame.scale, {local.x, local.y})};
   return {frame, {{-size.x * layout->pivot.x, -size.y * layout->pivot.y}, size}};
@@ -73,7 +102,9 @@ void visit(SceneObject& object, const Placed& placed, bool dimmed, Layout& layou
   Vec2 scale{std::abs(placed.frame.scale.x), std::abs(placed.frame.scale.y)};
   layout.out.push_back({&object, onScreen(placed, layout), layout.canvasPixels, scale, dim});
   for (const auto& child : object.children()) {
-    if (child->activeSelf()) visit(*child, placeIn(*child, placed), dim, layout);
+    if (child->activeSelf() && !pinnedAway(*child)) {
+      visit(*child, placeIn(*child, placed, layout), dim, layout);
+    }
   }
 }
 
@@ -96,7 +127,7 @@ void layoutCanvas(SceneObject& canvas, const Runtime& runtime, std::vector<UiEle
   float pixels = pixelsPerUnit(canvas, screen);
   Vec2 size{static_cast<float>(screen.width) / pixels, static_cast<float>(screen.height) / pixels};
   Placed whole{{{size.x / 2, size.y / 2}}, {{-size.x / 2, -size.y / 2}, size}};
-  Layout layout{runtime, pixels, out};
+  Layout layout{runtime, pixels, worldView(runtime), out};
   visit(canvas, whole, false, layout);
 }
 
@@ -112,6 +143,25 @@ std::vector<SceneObject*> canvasesInOrder(const Runtime& runtime) {
 }
 
 }  // namespace
+
+std::optional<ScreenRect> screenRectOf(const Runtime& runtime, const SceneObject& object) {
+  std::vector<const SceneObject*> chain;
+  const SceneObject* canvas = &object;
+  for (; canvas != nullptr && canvas->get<Canvas>() == nullptr; canvas = canvas->parent()) {
+    chain.push_back(canvas);
+  }
+  if (canvas == nullptr) return std::nullopt;
+  float pixels = pixelsPerUnit(*canvas, runtime.screen());
+  Vec2 size{static_cast<float>(runtime.screen().width) / pixels,
+            static_cast<float>(runtime.screen().height) / pixels};
+  std::vector<UiElement> unused;
+  Layout layout{runtime, pixels, worldView(runtime), unused};
+  Placed placed{{{size.x / 2, size.y / 2}}, {{-size.x / 2, -size.y / 2}, size}};
+  for (auto down = chain.rbegin(); down != chain.rend(); ++down) {
+    placed = placeIn(**down, placed, layout);
+  }
+  return onScreen(placed, layout);
+}
 
 std::vector<UiElement> layoutUi(const Runtime& runtime) {
   std::vector<UiElement> elements;

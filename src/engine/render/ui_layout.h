@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/math.h"
@@ -29,6 +30,10 @@ struct UiElement {
 // scale scales it about the pivot, and its local position (x, y) moves it on from there in its
 // parent's units. An object without a layout rectangle fills its parent's, moved the same way.
 std::vector<UiElement> layoutUi(const Runtime& runtime);
+
+// Where an object of a canvas is laid out on the screen, whether it shows now or not: as it
+// would be with it and its parents shown. None outside a canvas.
+std::optional<ScreenRect> screenRectOf(const Runtime& runtime, const SceneObject& object);
 
 // Screen pixels per canvas unit of the canvas drawn first (1 without a scaler or a canvas).
 float firstCanvasPixels(const Runtime& runtime);

@@ -13,6 +13,9 @@ class Image : public Component {
 
   Picture picture;
   Color color = colors::white;
+  // Whether a press on the picture stops there; a picture laid over the play only to be seen
+  // lets presses through to what lies under it.
+  bool catchesPresses = true;
 
   // The picture's own size in pixels; zero without a picture.
   Vec2 naturalSize() const;

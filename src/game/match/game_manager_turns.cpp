@@ -10,6 +10,7 @@
 #include "game/match/play_mode.h"
 #include "game/match/round_field.h"
 #include "game/match/scene_parts.h"
+#include "game/opponent/ai_controller.h"
 #include "menus/ui_controller.h"
 
 using match::computerMode;
@@ -63,6 +64,7 @@ void GameManager::TurnDeciderFun() {
     if (computerMode()) {
       IsComputerTurnFound = true;
       invoke("AITurnCallFun", kComputerFirstMoveDelay);
+      AIControllerScript->showCupTapIn(kComputerFirstMoveDelay);
     }
   }
   uI_ControllerScript->SetCurrentPlayerTurnFaceGlowValue(AppController::Player_Turn);
@@ -77,6 +79,7 @@ void GameManager::TurnUpDater() {
       if (computerMode()) {
         IsComputerTurnFound = true;
         invoke("AITurnCallFun", kComputerMoveDelay);
+        AIControllerScript->showCupTapIn(kComputerMoveDelay);
       }
     } else {
       IsComputerTurnFound = false;

@@ -64,84 +64,141 @@ void AIController::Ai_ClickOnCup() { farkleDustBinController->RollDicesFun(); }
 
 engine::Sequence AIController::SelectAndClick_RightActiveRollDices(
     std::vector<engine::SceneObject*> currentRightActiveDiceArr) {
-  co_await engine::wait(kBeforeFirstPick);
   std::optional<ExpertPlay::Choice> expert;
   if (expert_) expert = expert_->choose(*gameManagerScript, currentRightActiveDiceArr, humanFirst_);
+  std::vector<RollDiceController*> picks;
   for (engine::SceneObject* die : currentRightActiveDiceArr) {
-    auto& controller = *die->get<RollDiceController>();
-    if (!controller.IsRightDiceSelectedHightlight) continue;
+    auto* controller = die->get<RollDiceController>();
+    if (!controller->IsRightDiceSelectedHightlight) continue;
     if (expert && std::find(expert->keep.begin(), expert->keep.end(), die) == expert->keep.end()) {
       continue;
     }
+    picks.push_back(controller);
+  }
+  if (!picks.empty()) showTapIn(picks.front()->object(), kBeforeFirstPick + kBeforeEachLitDie);
+  co_await engine::wait(kBeforeFirstPick);
+  for (std::size_t i = 0; i < picks.size(); ++i) {
     co_await engine::wait(kBeforeEachLitDie);
-    controller.RollDiceClick_MouseUpFun();
+    picks[i]->RollDiceClick_MouseUpFun();
+    if (i + 1 < picks.size()) showTapIn(picks[i + 1]->object(), kBeforeEachLitDie);
   }
+  const std::size_t thrown = currentRightActiveDiceArr.size();
+  std::optional<bool> expertBanks;
+  if (expert) expertBanks = expert->bank;
+  showStepIn(nextStep(thrown, expertBanks), kBeforeDecision);
   co_await engine::wait(kBeforeDecision);
-  if (expert) {
-    decideAsExpert(expert->bank);
-  } else {
-    decideAfterSelection(currentRightActiveDiceArr.size());
-  }
+  takeStep(nextStep(thrown, expertBanks));
 }
 
-// A free roll is taken after the same pause as the normal computer's.
-void AIController::decideAsExpert(bool bank) {
-  if (bank) {
-    invoke("AICollectPointFun", kBeforeFollowUp);
-  } else if (gameManagerScript->IsFreeRollDiceFound) {
-    invoke("Ai_ClickOnCup", kBeforeFollowUp);
-  } else {
-    Ai_ClickOnCup();
-  }
-}
-
-// The first rule that applies. Every branch goes on to a throw, a power die or a bank, so the
+// The first rule that applies. Every step goes on to a throw, a power die or a bank, so the
 // computer's turn always ends by passing it.
-void AIController::decideAfterSelection(std::size_t thrownDice) {
-  GameManager& game = *gameManagerScript;
+AIController::NextStep AIController::nextStep(std::size_t thrownDice,
+                                              std::optional<bool> expertBanks) const {
+  const GameManager& game = *gameManagerScript;
+  // The expert takes a free roll after the same pause as the normal computer.
+  if (expertBanks) {
+    if (*expertBanks) return NextStep::Bank;
+    return game.IsFreeRollDiceFound ? NextStep::TakeFreeRoll : NextStep::ThrowOn;
+  }
   const bool mayBank = match::interactable(*game.CollectScoreBtn);
-  if (computerLevel == ComputerLevel::EASY && mayBank) {
-    invoke("AICollectPointFun", kBeforeFollowUp);
-    return;
-  }
-  if (thrownDice >= kDiceWorthThrowingOn && !mayBank) {
-    Ai_ClickOnCup();
-    return;
-  }
-  if (game.IsFreeRollDiceFound) {
-    invoke("Ai_ClickOnCup", kBeforeFollowUp);
-    return;
-  }
-  if (game.IsFarkleFound) {
-    Farkle_MinusFunCall();
-    return;
-  }
-  if (usePowerDieOfTheRound()) return;
+  if (computerLevel == ComputerLevel::EASY && mayBank) return NextStep::Bank;
+  if (thrownDice >= kDiceWorthThrowingOn && !mayBank) return NextStep::ThrowOn;
+  if (game.IsFreeRollDiceFound) return NextStep::TakeFreeRoll;
+  if (game.IsFarkleFound) return NextStep::AnswerFarkle;
+  if (NextStep power{}; powerDieOfTheRound(power)) return power;
   // One or two dice thrown and still below the collect threshold: a bank would be refused, so
   // it throws its free dice again.
-  if (!mayBank) {
-    Ai_ClickOnCup();
-    return;
-  }
-  invoke("AICollectPointFun", kBeforeFollowUp);
+  return mayBank ? NextStep::Bank : NextStep::ThrowOn;
 }
 
 // The double in the drawn round; in the round after it the re-roll, while the double is unused.
-bool AIController::usePowerDieOfTheRound() {
+bool AIController::powerDieOfTheRound(NextStep& power) const {
   GameManager& game = *gameManagerScript;
   if (!game.IsFoundPowerUpsSeriveOn() || game.IsCurrentScoreDoublePowerSeriveUsed_P2) {
     return false;
   }
   if (game.roundCounter == DoubleScoreUsed_randomNumberRoundCounter) {
-    game.AI_DoubleScorePowerSericeUse();
+    power = NextStep::DoubleScore;
     return true;
   }
   if (game.roundCounter == DoubleScoreUsed_randomNumberRoundCounter + 1 &&
       !game.IsReRollDicePowerServiceUsed_P2) {
-    game.AI_RERollDicePowerServiceUSe();
+    power = NextStep::ReRoll;
     return true;
   }
   return false;
+}
+
+void AIController::takeStep(NextStep step) {
+  switch (step) {
+    case NextStep::ThrowOn:
+      Ai_ClickOnCup();
+      break;
+    case NextStep::TakeFreeRoll:
+      invoke("Ai_ClickOnCup", kBeforeFollowUp);
+      break;
+    case NextStep::AnswerFarkle:
+      Farkle_MinusFunCall();
+      break;
+    case NextStep::DoubleScore:
+      gameManagerScript->AI_DoubleScorePowerSericeUse();
+      break;
+    case NextStep::ReRoll:
+      gameManagerScript->AI_RERollDicePowerServiceUSe();
+      break;
+    case NextStep::Bank:
+      invoke("AICollectPointFun", kBeforeFollowUp);
+      break;
+  }
+}
+
+// The hand presses where the step's tap will come; a farkle found by then has its own answer.
+void AIController::showStepIn(NextStep step, double seconds) {
+  const GameManager& game = *gameManagerScript;
+  switch (step) {
+    case NextStep::ThrowOn:
+      showCupTapIn(seconds);
+      break;
+    case NextStep::TakeFreeRoll:
+      showCupTapIn(seconds + kBeforeFollowUp);
+      break;
+    case NextStep::AnswerFarkle:
+      break;
+    case NextStep::DoubleScore:
+      showTapIn(*game.ScoreDoubleBtn, seconds);
+      break;
+    case NextStep::ReRoll:
+      showTapIn(*game.Re_RollDiceBtn, seconds);
+      break;
+    case NextStep::Bank:
+      showTapIn(*game.CollectScoreBtn, seconds + kBeforeFollowUp);
+      break;
+  }
+}
+
+void AIController::showCupTapIn(double seconds) {
+  showTapIn(farkleDustBinController->object(), seconds);
+}
+
+// Offered farkle minus, it takes it or declines by tapping the cup; otherwise the farkle just
+// passes its turn and there is nothing to tap.
+void AIController::showFarkleAnswerIn(double seconds) {
+  const GameManager& game = *gameManagerScript;
+  if (!match::powerDiceOn() || game.IsFarkleFreePowerSeriveUSed_P2) return;
+  if (takesFarkleMinus()) {
+    showTapIn(*game.FarkleMinusBtn, seconds);
+  } else {
+    showCupTapIn(seconds + kBeforeFollowUp);
+  }
+}
+
+bool AIController::takesFarkleMinus() const {
+  return GameManager::IsAI_CurrentRowFarkleCountFound &&
+         !gameManagerScript->IsFarkleFreePowerSeriveUSed_P2;
+}
+
+void AIController::showTapIn(const engine::SceneObject& target, double seconds) {
+  if (toturialHandController != nullptr) toturialHandController->pressAt(target, seconds);
 }
 
 void AIController::AICollectPointFun() {
@@ -154,7 +211,7 @@ void AIController::Farkle_MinusFunCall() {
   if (!game.IsFarkleFound || !game.IsFoundPowerUpsSeriveOn()) return;
   engine::Log& log = runtime().log();
   log.write(" ++++++ AI Farkle Found : ++++++ ");
-  if (!GameManager::IsAI_CurrentRowFarkleCountFound || game.IsFarkleFreePowerSeriveUSed_P2) {
+  if (!takesFarkleMinus()) {
     log.write(" ++++++ AI Farkle Power Already  Used  : ++++++ ");
     // With the farkle still pending, that tap clears the table and passes the turn.
     invoke("Ai_ClickOnCup", kBeforeFollowUp);

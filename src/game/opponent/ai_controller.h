@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/component.h"
@@ -42,14 +43,26 @@ class AIController : public engine::Component {
       std::vector<engine::SceneObject*> currentRightActiveDiceArr);
   void Farkle_MinusFunCall();
 
+  // The pointer hand shows what the computer taps next, arriving as the tap comes: the cup that
+  // starts its turn, and its answer to its own farkle once the throw has been on show.
+  void showCupTapIn(double seconds);
+  void showFarkleAnswerIn(double seconds);
+
  private:
+  // What the computer does once it has set its dice aside.
+  enum class NextStep { ThrowOn, TakeFreeRoll, AnswerFarkle, DoubleScore, ReRoll, Bank };
+
   // The round index, counted from 0, in which the computer doubles its score.
   int DoubleScoreUsed_randomNumberRoundCounter = 3;
 
   void AICollectPointFun();
-  void decideAfterSelection(std::size_t thrownDice);
-  void decideAsExpert(bool bank);
-  bool usePowerDieOfTheRound();
+  // The expert's own bank decision, where it made one.
+  NextStep nextStep(std::size_t thrownDice, std::optional<bool> expertBanks) const;
+  bool powerDieOfTheRound(NextStep& power) const;
+  void takeStep(NextStep step);
+  void showStepIn(NextStep step, double seconds);
+  bool takesFarkleMinus() const;
+  void showTapIn(const engine::SceneObject& target, double seconds);
 
   std::unique_ptr<ExpertPlay> expert_;
   bool expertReady_ = false;

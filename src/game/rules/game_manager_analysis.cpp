@@ -4,6 +4,7 @@
 #include "engine/runtime.h"
 #include "game/match/game_manager.h"
 #include "game/match/roll_dice_controller.h"
+#include "game/opponent/ai_controller.h"
 #include "game/rules/roll_analysis.h"
 #include "menus/ui_controller.h"
 
@@ -51,4 +52,5 @@ void GameManager::declareFarkle() {
   showMoversRound();
   farkleThrowOnShow = true;
   invoke("CheckToPowerServiceOn_IFFarkleCome", kFarkleThrowShowSeconds);
+  if (ISFoundCurrent_AITurn()) AIControllerScript->showFarkleAnswerIn(kFarkleThrowShowSeconds);
 }

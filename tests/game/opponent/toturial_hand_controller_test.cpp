@@ -99,4 +99,22 @@ TEST_F(PointerHand, GoesBackToItsStartAndHides) {
   EXPECT_FALSE(hand().object().activeSelf());
 }
 
+// The computer's press: the fingertip is on the target when the time comes, down at its
+// smallest; the hand taps nothing itself, not even its bound die, and goes home to hide.
+TEST_F(PointerHand, PressesOnTimeTapsNothingAndGoesHome) {
+  throwDice({0, 1, 2, 3, 5, 5});
+  hand().rollDiceController = &die(0);
+  engine::SceneObject& target = *match().RollDicesArr[3];
+  const double tapAt = runtime.clock().now() + 0.5;
+  hand().pressAt(target, 0.5);
+  while (runtime.clock().now() + engine::Clock::kEpsilon < tapAt) runtime.frame();
+  expectNear(hand().object().position(), target.position());
+  EXPECT_LT(hand().object().localScale().x, 1.0f);
+  settle();
+  EXPECT_EQ(die(0).slectStatus, Status::UnSelected);
+  EXPECT_FALSE(hand().object().activeSelf());
+  expectNear(hand().object().position(), start);
+  expectNear(hand().object().localScale(), {1.0f, 1.0f, 1.0f});
+}
+
 }  // namespace
