@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/assets.h"
 #include "engine/component.h"
 #include "engine/math.h"
@@ -16,6 +18,22 @@ class SpriteRenderer : public Component {
   Color color = colors::white;
   Vec2 size{1.0f, 1.0f};
   int order = 0;
+
+  // A colour the game gives the sprite to say something, and the tint that says it on this
+  // sprite's picture and background: the game keeps its colour, the scene chooses the look.
+  struct ShownColor {
+    Color given;
+    Color drawn;
+  };
+  std::vector<ShownColor> shownColors;
+
+  // The tint the sprite is drawn with.
+  Color drawnColor() const {
+    for (const ShownColor& shown : shownColors) {
+      if (shown.given == color) return shown.drawn;
+    }
+    return color;
+  }
 };
 
 }  // namespace engine

@@ -93,6 +93,9 @@ constexpr Vec2 kDieSize{0.65f, 0.65f};
 constexpr float kSpotStep = 0.84f;
 constexpr float kFirstSpotX = -kCupAt.x - kSpotStep * static_cast<float>(kDiceCount - 1) / 2;
 constexpr float kSpotY = 1.2f;
+// A lit die reads as a pale green that stands off the felt; the game's own full green would melt
+// into it.
+constexpr Color kLitOnFelt{0.62f, 1.0f, 0.45f, 1.0f};
 // From the middle of the table to the outer edge of the last die.
 constexpr float kDiceHalfSpan = kSpotStep * static_cast<float>(kDiceCount - 1) / 2 + kDieSize.x / 2;
 // What grows keeps clear of the view's sides by this much.
@@ -361,7 +364,8 @@ Dice buildDice(engine::Runtime& runtime, const MatchRoom& room) {
   Dice built;
   for (std::size_t i = 0; i < kDiceCount; ++i) {
     SceneObject& die = tray.addChild("Die" + std::to_string(i));
-    addSprite(die, art::rolledDieFaces().front(), kDieSize, kDieOrder);
+    addSprite(die, art::rolledDieFaces().front(), kDieSize, kDieOrder).shownColors = {
+        {die_colors::lit, kLitOnFelt}};
     die.add<engine::Collider2D>(kDieSize).setEnabled(false);
     die.add<RollDiceController>();
     die.setActive(false);

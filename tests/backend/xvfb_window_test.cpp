@@ -30,10 +30,14 @@ constexpr std::uint64_t kSeed = 2;
 
 Replica replicaOf(const char* scene) { return Replica(scene, kWidth, kHeight, kSeed); }
 
-// A die that scores shows tinted green.
+// A die that scores shows tinted a light green: bright, its green well above its red and blue,
+// where a plain die's face is near white and the felt is dark.
 bool scoringDie(const ppm::Image& image, const engine::ScreenRect& rect) {
-  return shareOf(image, rect, [](ppm::Rgb p) { return p.g > 180 && p.r < 100 && p.b < 100; }) >
-         kMostly;
+  constexpr int kBright = 180;
+  constexpr int kGreenOver = 50;
+  return shareOf(image, rect, [](ppm::Rgb p) {
+           return p.g > kBright && p.g > p.r + kGreenOver && p.g > p.b + kGreenOver;
+         }) > kMostly;
 }
 
 // --- The way into a match ---------------------------------------------------------------------

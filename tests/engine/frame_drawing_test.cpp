@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/frame_description.h"
@@ -148,6 +149,25 @@ TEST(FrameDrawing, DrawsTheWorldThenTheInterfaceThenTheOverlay) {
   expectBox(calls[3].box, {0, 360, 200, 40});
   EXPECT_EQ(calls[4].text, "BANNER");
   EXPECT_EQ(calls[5].kind, Kind::End);
+}
+
+// A colour the game gives a sprite draws in the tint the scene chose for it on that sprite; any
+// other colour draws as given.
+TEST(FrameDrawing, SpritesDrawTheColoursTheGameGivesAsTheSceneShowsThem) {
+  constexpr Color kGiven{0, 1, 0, 1};
+  constexpr Color kShown{0.6f, 1, 0.4f, 1};
+  constexpr Color kOther{0.5f, 0.5f, 0.5f, 1};
+  Drawing scene;
+  auto& sprite = scene.runtime.createObject("Die").add<SpriteRenderer>();
+  sprite.picture = solidPicture(0xFFFFFFFFU);
+  sprite.shownColors = {{kGiven, kShown}};
+  for (auto [given, drawn] : {std::pair{kGiven, kShown}, {kOther, kOther}}) {
+    sprite.color = given;
+    scene.painter.calls.clear();
+    scene.draw();
+    ASSERT_GE(scene.painter.calls.size(), 2U);
+    EXPECT_EQ(scene.painter.calls[1].color, drawn);
+  }
 }
 
 TEST(FrameDrawing, LabelsStackTheirLinesAlignShrinkAndDim) {

@@ -68,7 +68,8 @@ void FrameDrawing::drawSprite(const SpriteRenderer& sprite, const WorldView& vie
                               sprite.size.x * std::abs(scale.x) * view.pixelsPerUnit,
                               sprite.size.y * std::abs(scale.y) * view.pixelsPerUnit);
   // The world turns counter-clockwise with y up; the screen's y points down.
-  painter_.drawPicture(sprite.picture, sprite.color, box, -object.rotation().z, mirrorOf(scale));
+  painter_.drawPicture(sprite.picture, sprite.drawnColor(), box, -object.rotation().z,
+                       mirrorOf(scale));
 }
 
 // A burst flies out evenly in all directions and fades as it ends.
