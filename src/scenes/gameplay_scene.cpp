@@ -117,8 +117,10 @@ constexpr float kSlotStep = 0.58f;
 // A slot's score tag sits under its die, clear of the row below.
 constexpr Vec2 kSlotSize{0.42f, 0.42f};
 constexpr Vec3 kScoreTagAt{0.0f, -0.27f, 0.0f};
-constexpr Vec2 kScoreTagSize{0.5f, 0.15f};                    // room for a four-digit score
-constexpr Vec3 kTagArrowAt{0.0f, kScoreTagSize.y / 2, 0.0f};  // on its top edge, off the points
+constexpr Vec2 kScoreTagSize{0.5f, 0.15f};  // room for a four-digit score
+// The tag's dot sits on its top edge, pointing up at the die, clear of the points under it.
+constexpr Vec2 kTagArrowSize{0.05f, 0.05f};
+constexpr Vec3 kTagArrowAt{0.0f, (kScoreTagSize.y + kTagArrowSize.y) / 2, 0.0f};
 constexpr Vec2 kArrowSize{0.08f, 0.08f};
 // The row total stands half a slot clear of the last die.
 constexpr Vec3 kRowTotalAt{(static_cast<float>(kSlotsPerRow) + 0.5f) * kSlotStep, 0.0f, 0.0f};
@@ -409,7 +411,7 @@ void buildSlot(SceneObject& row, std::size_t index) {
   slot.add<BoardActiveDiceController>();
   SceneObject& tag = worldChild(slot, die_slot::kScoreTag, kScoreTagAt);
   addSprite(tag, art::plainSquare(), kScoreTagSize, kTagOrder, kTagColor);
-  addSprite(worldChild(tag, die_slot::kArrow, kTagArrowAt), art::plainDisc(), kArrowSize,
+  addSprite(worldChild(tag, die_slot::kArrow, kTagArrowAt), art::plainDisc(), kTagArrowSize,
             kTagOrder);
   addLabel(worldChild(tag, die_slot::kPoints, {}), "", kCaptionFont);
   slot.setActive(false);

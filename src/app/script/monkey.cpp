@@ -147,7 +147,7 @@ class Monkey {
 
   std::optional<std::string> broken() const {
     if (!watch_->broken().empty()) return watch_->broken();
-    return brokenMatchInvariant(runtime_.busy());
+    return brokenMatchInvariant();
   }
 
  private:

@@ -69,8 +69,22 @@ std::optional<std::string> freeListHoldsEachDieOnce(const MatchView& match) {
   return std::nullopt;
 }
 
+// Between a further throw's request and the throw itself the match already counts the row to
+// come (rollDiceFlipLevel one on, LevelDiceIndexCounter 0) while the row of the last throw, its
+// dice still showing, is the current one until the dice land: then the row to come is the one
+// that must show exactly its first LevelDiceIndexCounter slots, none.
+const engine::SceneObject* rowBeingFilled(const MatchView& match) {
+  const engine::SceneObject* current = match.object("currentlevelObj_ARD_WRT_RD_Count");
+  const std::vector<engine::SceneObject*> rows = match.objects("BoardLevelObjArr");
+  const auto level = static_cast<std::size_t>(match.number("rollDiceFlipLevel"));
+  if (current != nullptr && level > 0 && level < rows.size() && rows[level - 1] == current) {
+    return rows[level];
+  }
+  return current;
+}
+
 std::optional<std::string> currentRowShowsItsFirstSlots(const MatchView& match) {
-  const engine::SceneObject* row = match.object("currentlevelObj_ARD_WRT_RD_Count");
+  const engine::SceneObject* row = rowBeingFilled(match);
   if (row == nullptr) return std::nullopt;
   const auto counter = static_cast<std::size_t>(match.number("LevelDiceIndexCounter"));
   const std::vector<engine::SceneObject*> slots = board_row::slots(*row);
@@ -85,7 +99,7 @@ std::optional<std::string> currentRowShowsItsFirstSlots(const MatchView& match) 
 
 }  // namespace
 
-std::optional<std::string> brokenMatchInvariant(bool busy) {
+std::optional<std::string> brokenMatchInvariant() {
   GameManager* match = GameManager::GM_INSTANCE.get();
   // A match loaded in the last frame clears the score sheet the last match left only before
   // its first frame.
@@ -93,7 +107,6 @@ std::optional<std::string> brokenMatchInvariant(bool busy) {
   const MatchView view(*match);
   if (auto broken = grandTotalsAddUp(view)) return broken;
   if (auto broken = freeListHoldsEachDieOnce(view)) return broken;
-  if (busy) return std::nullopt;
   return currentRowShowsItsFirstSlots(view);
 }
 

@@ -5,7 +5,8 @@
 
 namespace script {
 
-// What must hold in the match scene after every action; nothing while no match is loaded.
-std::optional<std::string> brokenMatchInvariant(bool busy);
+// What must hold in the match scene after every action, whatever is under way; nothing while no
+// match is loaded.
+std::optional<std::string> brokenMatchInvariant();
 
 }  // namespace script
