@@ -13,9 +13,8 @@ class Runtime;
 // The objects of a scene that the keyboard plays, as the scene's builder names them: Space
 // releases on the play target, a digit on that piece among those on the table (active), counted
 // from the left of the screen, Enter presses the confirm button and A the take-all button. Each
-// does nothing where a
-// finger could not act: an object that is inactive, a collider that is off, a button that
-// cannot be pressed, anything a dialog or the screen overlay covers.
+// does nothing where a finger could not act: an object that is inactive, a collider that is off,
+// a button that cannot be pressed, anything a dialog or the screen overlay covers.
 class KeyboardPlay : public Component {
  public:
   std::string_view typeName() const override { return "KeyboardPlay"; }

@@ -35,7 +35,6 @@ struct Placed {
 struct Layout {
   const Runtime& runtime;
   float canvasPixels;  // screen pixels per canvas unit
-  std::optional<WorldView> world;
   std::vector<UiElement>& out;
 };
 
@@ -52,8 +51,9 @@ bool pinnedAway(const SceneObject& object) {
 
 // Where the camera shows a world object, in the parent's own coordinates.
 Vec2 pinnedPoint(const SceneObject& pinned, const Frame& parent, const Layout& layout) {
-  if (!layout.world) return parent.origin;
-  ScreenPoint at = layout.world->toScreen(pinned.position());
+  std::optional<WorldView> world = worldView(layout.runtime);
+  if (!world) return {};
+  ScreenPoint at = world->toScreen(pinned.position());
   auto screenHeight = static_cast<float>(layout.runtime.screen().height);
   Vec2 canvas{at.x / layout.canvasPixels, (screenHeight - at.y) / layout.canvasPixels};
   Vec2 offset = canvas - parent.origin;
@@ -127,7 +127,7 @@ void layoutCanvas(SceneObject& canvas, const Runtime& runtime, std::vector<UiEle
   float pixels = pixelsPerUnit(canvas, screen);
   Vec2 size{static_cast<float>(screen.width) / pixels, static_cast<float>(screen.height) / pixels};
   Placed whole{{{size.x / 2, size.y / 2}}, {{-size.x / 2, -size.y / 2}, size}};
-  Layout layout{runtime, pixels, worldView(runtime), out};
+  Layout layout{runtime, pixels, out};
   visit(canvas, whole, false, layout);
 }
 
@@ -155,7 +155,7 @@ std::optional<ScreenRect> screenRectOf(const Runtime& runtime, const SceneObject
   Vec2 size{static_cast<float>(runtime.screen().width) / pixels,
             static_cast<float>(runtime.screen().height) / pixels};
   std::vector<UiElement> unused;
-  Layout layout{runtime, pixels, worldView(runtime), unused};
+  Layout layout{runtime, pixels, unused};
   Placed placed{{{size.x / 2, size.y / 2}}, {{-size.x / 2, -size.y / 2}, size}};
   for (auto down = chain.rbegin(); down != chain.rend(); ++down) {
     placed = placeIn(**down, placed, layout);
