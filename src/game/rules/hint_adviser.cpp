@@ -82,10 +82,7 @@ void HintAdviser::showSwitch() {
 
 bool HintAdviser::busy() const { return IsHintOn && (!adviser_ || !adviser_->ready()); }
 
-bool HintAdviser::humanMoves() const {
-  if (match::computerMode()) return match::player1Moves();
-  return !match::twoPlayerMode();
-}
+bool HintAdviser::humanMoves() const { return !match::computerMode() || match::player1Moves(); }
 
 void HintAdviser::update() {
   if (!IsHintOn) return;
@@ -120,8 +117,11 @@ void HintAdviser::update() {
 }
 
 void HintAdviser::advise(GameManager& game) {
+  const std::vector<engine::SceneObject*>& thrown = game.NumberOfDiceRollObj_FromBaskitlist;
+  // Two people on one device: each sees the advice of the own seat.
   const rules::OddsPosition position =
-      match_odds::playerOneAfterThrow(game, game.NumberOfDiceRollObj_FromBaskitlist, humanFirst_);
+      match::player1Moves() ? match_odds::playerOneAfterThrow(game, thrown, humanFirst_)
+                            : match_odds::computerAfterThrow(game, thrown, humanFirst_);
   // A power die can leave the match where the model has no place (a cancelled farkle, say):
   // then there is no advice rather than a wrong one.
   if (rules::impossibility(position)) return;

@@ -44,7 +44,7 @@ rules::OddsPosition playerOneAfterThrow(const GameManager& game,
                                         bool humanFirst) {
   rules::OddsPosition position = sharedPart(game, thrown, GameManager::P1_AllRoundTotalPointScore);
   position.mode =
-      match::computerMode() ? rules::OddsMode::VsComputer : rules::OddsMode::SinglePlayer;
+      match::twoPlayerMode() ? rules::OddsMode::VsComputer : rules::OddsMode::SinglePlayer;
   position.streak = game.currentRowFarkleCountP1;
   position.computer = sumOf(GameManager::P2_AllRoundTotalPointScore);
   position.computerStreak = std::min(game.CurrentRowFarkleCountP2, rules::kMostComputerStreak);

@@ -15,12 +15,12 @@ class GameManager;
 // computer and the simulated perfect player read the same numbers the same way.
 namespace match_odds {
 
-// Player 1, alone or against the computer. `humanFirst`: player 1 moved first in round 1, and so
-// in every round.
+// Player 1, alone or against player 2 (the computer, or a second person modelled as playing
+// like it). `humanFirst`: player 1 moved first in round 1, and so in every round.
 rules::OddsPosition playerOneAfterThrow(const GameManager& game,
                                         const std::vector<engine::SceneObject*>& thrown,
                                         bool humanFirst);
-// The computer from its own seat.
+// Player 2 from its own seat: the computer, or the second of two people.
 rules::OddsPosition computerAfterThrow(const GameManager& game,
                                        const std::vector<engine::SceneObject*>& thrown,
                                        bool humanFirst);
