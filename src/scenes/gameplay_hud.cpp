@@ -30,8 +30,9 @@ using namespace ui;
 // The match's titles are smaller than the menus'.
 constexpr float kTitleFont = 64.0f;
 
-// The top strip is the match's own (stake, prize, goal); the sheets hang below it. What the
-// areas hold grows with them on a taller screen; the names also take the width a wider one gives.
+// The top strip is the match's own (stake, prize, goal); the sheets hang below it. The avatar and
+// the name keep their sizes and move down with the area's height on a taller screen, where the
+// width, not the height, limits a name; a wider screen gives the names its width.
 constexpr Vec2 kFrameSize{150.0f, 150.0f};
 constexpr Vec2 kAvatarSize{134.0f, 134.0f};
 constexpr Vec2 kGlowSize{170.0f, 170.0f};
@@ -148,20 +149,19 @@ PlayerSheet buildPlayerSheet(SceneObject& canvas, const MatchRoom& room,
   float inwards = corner.x < kCentre.x ? 1.0f : -1.0f;
   SceneObject& area = uiObject(canvas, names[0], besideMiddle(room, corner));
   area.setActive(false);
-  Place framePlace =
-      at(corner, {inwards * kFrameInset.x, -kFrameInset.y * grow}, kFrameSize * grow);
+  Place framePlace = at(corner, {inwards * kFrameInset.x, -kFrameInset.y * grow}, kFrameSize);
   SceneObject& circle = uiObject(area, names[1], framePlace);
   addImage(circle, pictures.avatarFrame);
-  engine::Image& avatar =
-      image(circle, names[2], centred(0.0f, 0.0f, kAvatarSize * grow), firstAvatar);
-  image(circle, hud_parts::kTurnGlow, centred(0.0f, 0.0f, kGlowSize * grow), pictures.turnGlow)
+  engine::Image& avatar = image(circle, names[2], centred(0.0f, 0.0f, kAvatarSize), firstAvatar);
+  image(circle, hud_parts::kTurnGlow, centred(0.0f, 0.0f, kGlowSize), pictures.turnGlow)
       .object()
       .setActive(false);
-  const float nameInset = kFrameInset.x + kFrameSize.x * grow + kNameGap;
+  const float nameInset = kFrameInset.x + kFrameSize.x + kNameGap;
   Place namePlace = at(corner, {inwards * nameInset, -kNameTop * grow},
-                       {room.areaWidth() - nameInset - kNameInnerMargin, kNameHeight * grow});
-  engine::TextLabel& name = label(area, names[3], namePlace, "", kBodyFont * grow);
+                       {room.areaWidth() - nameInset - kNameInnerMargin, kNameHeight});
+  engine::TextLabel& name = label(area, names[3], namePlace, "", kBodyFont);
   name.shrinkToFit = true;
+  name.cutWhenUnreadable = true;
   name.richText = false;
   return {&area, &circle, &avatar, &name};
 }
@@ -266,6 +266,7 @@ void buildSinglePlayerDialog(UI_Controller& ui, SceneObject& canvas) {
   ui.PlayerNametext =
       &label(panel, "PlayerNametext", centred(0.0f, kPictureRow, kWideLineSize), "", kTitleFont);
   ui.PlayerNametext->shrinkToFit = true;
+  ui.PlayerNametext->cutWhenUnreadable = true;
   ui.PlayerNametext->richText = false;
   // The score and the goal meet in the middle and read as one: "2990" "/3000".
   ui.TotalMatch_GainScore =

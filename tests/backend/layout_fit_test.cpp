@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -20,8 +21,9 @@
 #include "backend/sdl/fonts.h"
 #include "engine/log.h"
 #include "engine/memory_settings_store.h"
+#include "engine/render/label_placement.h"
 #include "engine/render/overlay_layout.h"
-#include "engine/render/text_lines.h"
+#include "engine/render/painter.h"
 #include "engine/render/ui_layout.h"
 #include "engine/render/world_view.h"
 #include "engine/runtime.h"
@@ -41,6 +43,8 @@ namespace fs = std::filesystem;
 
 // A pixel of rounding either way is no fault.
 constexpr float kSlack = 1.0f;
+// Smaller text is not read on a phone held at arm's length.
+constexpr int kSmallestReadablePixels = 12;
 // From this alpha on, a picture hides what lies under it.
 constexpr float kOpaque = 0.9f;
 constexpr float kChannelMax = 255.0f;
@@ -168,55 +172,52 @@ class InkMeter {
   std::map<std::tuple<std::string, bool, int>, Rendered> cache_;
 };
 
-// The label's ink where the renderer puts it: the lines stacked from the middle of the
-// rectangle, each aligned in it, each run after the one before, all grown by the label's scale.
-float widestLine(InkMeter& meter, const engine::TextLabel& label, const engine::UiElement& at,
-                 const std::vector<engine::TextLine>& lines, int pixels) {
-  float widest = 0;
-  for (const engine::TextLine& line : lines) {
-    float width = 0;
-    for (const engine::TextRun& run : line) {
-      width += meter.rendered(run.text, label.bold, pixels).width * at.scale.x;
-    }
-    widest = std::max(widest, width);
+// A painter that only measures, with the game's font, so that labels are placed here exactly as
+// the renderer places them: shrunk, cut and aligned.
+class MeasuringPainter : public engine::Painter {
+ public:
+  explicit MeasuringPainter(InkMeter& meter) : meter_(meter) {}
+  void beginFrame(engine::Color) override {}
+  void endFrame() override {}
+  void drawPicture(const engine::Picture&, engine::Color, const engine::ScreenRect&, float,
+                   engine::Mirror) override {}
+  void fillDisc(const engine::ScreenRect&, engine::Color) override {}
+  engine::TextExtent measureText(std::string_view text, bool bold, int pixels) override {
+    return {meter_.rendered(std::string(text), bold, pixels).width,
+            meter_.lineHeight(bold, pixels)};
   }
-  return widest;
-}
+  float lineHeight(bool bold, int pixels) override { return meter_.lineHeight(bold, pixels); }
+  void drawText(std::string_view, bool, int, engine::Color, const engine::ScreenRect&) override {}
+  void clipTo(const engine::ScreenRect&) override {}
+  void clearClip() override {}
 
-// A label that shrinks to fit is drawn at the size its widest line calls for.
-int drawnPixels(InkMeter& meter, const engine::TextLabel& label, const engine::UiElement& at,
-                const std::vector<engine::TextLine>& lines) {
-  int pixels = static_cast<int>(std::lround(label.fontSize * at.canvasPixels));
-  if (!label.shrinkToFit) return pixels;
-  float fitted = label.fittedFontSize(widestLine(meter, label, at, lines, pixels), at.rect.width);
-  return std::min(pixels, static_cast<int>(std::floor(fitted * at.canvasPixels)));
-}
+ private:
+  InkMeter& meter_;
+};
 
-std::optional<Box> inkOf(InkMeter& meter, const engine::TextLabel& label,
-                         const engine::UiElement& at) {
-  std::vector<engine::TextLine> lines = engine::splitLines(label.runs());
-  int pixels = drawnPixels(meter, label, at, lines);
-  float lineHeight = meter.lineHeight(label.bold, pixels) * at.scale.y;
-  float y = at.rect.y + (at.rect.height - lineHeight * float(lines.size())) / 2;
+// The label's ink where the renderer puts it, and the pixel size it is set in.
+struct Inked {
+  Box box;
+  int pixels;
+};
+
+std::optional<Inked> inkOf(InkMeter& meter, const engine::TextLabel& label,
+                           const engine::UiElement& at) {
+  MeasuringPainter painter(meter);
+  engine::PlacedLabel placed = engine::placeLabel(painter, label, at);
   std::optional<Box> ink;
-  for (const engine::TextLine& line : lines) {
-    float width = 0;
-    for (const engine::TextRun& run : line) {
-      width += meter.rendered(run.text, label.bold, pixels).width * at.scale.x;
-    }
-    float x = std::round(engine::lineStart(label.align, at.rect, width));
-    for (const engine::TextRun& run : line) {
-      const Rendered& piece = meter.rendered(run.text, label.bold, pixels);
+  for (const engine::PlacedLine& line : placed.lines) {
+    for (const engine::PlacedRun& run : line.runs) {
+      const Rendered& piece = meter.rendered(run.text, label.bold, placed.pixels);
       if (piece.ink) {
         const Box& i = *piece.ink;
-        ink = joined(ink, {x + i.left * at.scale.x, std::round(y) + i.top * at.scale.y,
-                           x + i.right * at.scale.x, std::round(y) + i.bottom * at.scale.y});
+        ink = joined(ink, {run.box.x + i.left * at.scale.x, line.y + i.top * at.scale.y,
+                           run.box.x + i.right * at.scale.x, line.y + i.bottom * at.scale.y});
       }
-      x += piece.width * at.scale.x;
     }
-    y += lineHeight;
   }
-  return ink;
+  if (!ink) return std::nullopt;
+  return Inked{*ink, static_cast<int>(std::lround(float(placed.pixels) * at.scale.y))};
 }
 
 // --- What a stop shows, in drawing order ------------------------------------------------
@@ -233,7 +234,8 @@ struct Text {
   const engine::SceneObject* object;
   std::string text;
   Box ink;
-  Box frame;  // the label's rectangle; in the world, the sprite it sits on
+  int pixels;  // the size it is drawn at
+  Box frame;   // the label's rectangle; in the world, the sprite it sits on
 };
 
 struct Pressable {
@@ -269,8 +271,8 @@ bool isAncestor(const engine::SceneObject* ancestor, const engine::SceneObject* 
 void addText(InkMeter& meter, Shown& shown, const engine::UiElement& at, Box frame) {
   const auto* label = at.object->get<engine::TextLabel>();
   if (label == nullptr || !label->enabled() || label->text.empty()) return;
-  if (std::optional<Box> ink = inkOf(meter, *label, at)) {
-    shown.texts.push_back({++shown.order, at.object, label->text, *ink, frame});
+  if (std::optional<Inked> ink = inkOf(meter, *label, at)) {
+    shown.texts.push_back({++shown.order, at.object, label->text, ink->box, ink->pixels, frame});
   }
 }
 
@@ -389,6 +391,7 @@ void checkTexts(const std::vector<Text>& texts, const Box& window,
     EXPECT_TRUE(inside(a->ink, a->frame)) << describe(*a) << ": its ink of " << sizeOf(a->ink)
                                           << " does not fit its rectangle of " << sizeOf(a->frame);
     EXPECT_FALSE(banner && overlap(a->ink, *banner)) << describe(*a) << " lies under the banner";
+    EXPECT_GE(a->pixels, kSmallestReadablePixels) << describe(*a) << " is too small to read";
     for (auto b = a + 1; b != texts.end(); ++b) {
       EXPECT_FALSE(overlap(a->ink, b->ink)) << describe(*a) << " overlaps " << describe(*b);
     }

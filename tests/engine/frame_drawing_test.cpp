@@ -196,6 +196,42 @@ TEST(FrameDrawing, LabelsStackTheirLinesAlignShrinkAndDim) {
   EXPECT_LE(texts[3].box.width, 100);
 }
 
+// A shown name shrinks no further than it stays readable, 0.7 of its size, and is cut there with
+// an ellipsis, blanks before the cut dropped. The painter measures half the size a byte and the
+// ellipsis takes three: a 100-pixel box holds 4 letters and the ellipsis at 28 pixels.
+TEST(FrameDrawing, ANameTooLongToReadIsCutWithAnEllipsis) {
+  struct Case {
+    const char* text;
+    bool cut;
+    const char* drawn;
+    int pixels;
+  };
+  const Case cases[] = {
+      {"ABC", true, "ABC", 40},                 // fits as it is
+      {"ABCDEF", true, "ABCDEF", 33},           // shrinks, still readable
+      {"ABCDEFGHIJ", false, "ABCDEFGHIJ", 20},  // typed text shrinks further, never cut
+      {"ABCDEFGHIJ", true, "ABCD\u2026", 28},   // cut at the readable size
+      {"ABC DEFGHIJ", true, "ABC\u2026", 28},   // the blank before the cut goes too
+      {"\u00C9\u00C9\u00C9\u00C9\u00C9\u00C9", true, "\u00C9\u00C9\u2026",
+       28},  // never half a letter
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Drawing scene;
+    auto& name = scene.box(scene.canvas, "Name").add<TextLabel>();
+    name.text = c.text;
+    name.fontSize = 20;  // 40 pixels
+    name.shrinkToFit = true;
+    name.cutWhenUnreadable = c.cut;
+    scene.draw();
+    std::vector<RecordingPainter::Call> texts = scene.painter.of(Kind::Text);
+    ASSERT_EQ(texts.size(), 1U);
+    EXPECT_EQ(texts[0].text, c.drawn);
+    EXPECT_EQ(texts[0].pixels, c.pixels);
+    EXPECT_LE(texts[0].box.width, 100);
+  }
+}
+
 // The pressed button darkens, the typing shows its caret after the text, and the focus ring
 // goes round the widget Tab moved to, over the rest of the interface.
 TEST(FrameDrawing, ShowsWhatTheInputHolds) {

@@ -2,22 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/render/painter.h"
 #include "engine/render/text_lines.h"
 #include "engine/render/ui_layout.h"
 #include "engine/ui/text_label.h"
+#include "engine/utf8.h"
 
 namespace engine {
 
 namespace {
 
 PlacedLabel placeAt(Painter& painter, const TextLabel& label, const UiElement& element,
-                    int pixels) {
+                    const std::vector<TextLine>& lines, int pixels) {
   PlacedLabel placed{label.bold, pixels, {}};
   Vec2 scale = element.scale;
   if (pixels < 1 || scale.x <= 0 || scale.y <= 0) return placed;
-  std::vector<TextLine> lines = splitLines(label.runs());
   float lineHeight = painter.lineHeight(label.bold, pixels) * scale.y;
   float y = element.rect.y + (element.rect.height - lineHeight * float(lines.size())) / 2;
   for (const TextLine& line : lines) {
@@ -40,18 +41,51 @@ PlacedLabel placeAt(Painter& painter, const TextLabel& label, const UiElement& e
   return placed;
 }
 
+float widthOf(Painter& painter, const TextLine& line, bool bold, int pixels) {
+  float width = 0;
+  for (const TextRun& run : line) width += painter.measureText(run.text, bold, pixels).width;
+  return width;
+}
+
+// Drops characters from the end, and the blanks before them, until the line with an ellipsis
+// after it is no wider than `width` (in the units the painter measures).
+void cutToWidth(Painter& painter, TextLine& line, bool bold, int pixels, float width) {
+  if (widthOf(painter, line, bold, pixels) <= width) return;
+  auto lastRun = [&line]() -> std::string* {
+    for (auto run = line.rbegin(); run != line.rend(); ++run) {
+      if (!run->text.empty()) return &run->text;
+    }
+    return nullptr;
+  };
+  float ellipsis = painter.measureText(TextLabel::kEllipsis, bold, pixels).width;
+  while (std::string* text = lastRun()) {
+    while (!text->empty() && utf8::isContinuationByte(text->back())) text->pop_back();
+    if (!text->empty()) text->pop_back();
+    while (!text->empty() && text->back() == ' ') text->pop_back();
+    if (widthOf(painter, line, bold, pixels) + ellipsis <= width) break;
+  }
+  if (line.empty()) return;
+  line.back().text += TextLabel::kEllipsis;
+}
+
 }  // namespace
 
 PlacedLabel placeLabel(Painter& painter, const TextLabel& label, const UiElement& element) {
   int pixels = static_cast<int>(std::lround(label.fontSize * element.canvasPixels));
-  PlacedLabel placed = placeAt(painter, label, element, pixels);
+  std::vector<TextLine> lines = splitLines(label.runs());
+  PlacedLabel placed = placeAt(painter, label, element, lines, pixels);
   if (!label.shrinkToFit) return placed;
   float widest = 0;
   for (const PlacedLine& line : placed.lines) widest = std::max(widest, line.width);
   // Rounded down, so the smaller text never comes out wider than the rectangle.
   float fitted = label.fittedFontSize(widest, element.rect.width);
   int fittedPixels = static_cast<int>(std::floor(fitted * element.canvasPixels));
-  return fittedPixels < pixels ? placeAt(painter, label, element, fittedPixels) : placed;
+  if (fittedPixels < pixels) placed = placeAt(painter, label, element, lines, fittedPixels);
+  if (!label.cutWhenUnreadable || element.scale.x <= 0) return placed;
+  for (TextLine& line : lines) {
+    cutToWidth(painter, line, label.bold, placed.pixels, element.rect.width / element.scale.x);
+  }
+  return placeAt(painter, label, element, lines, placed.pixels);
 }
 
 }  // namespace engine

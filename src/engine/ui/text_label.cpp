@@ -158,7 +158,8 @@ std::vector<TextRun> TextLabel::runs() const {
 
 float TextLabel::fittedFontSize(float widestLine, float boxWidth) const {
   if (!shrinkToFit || widestLine <= boxWidth || widestLine <= 0) return fontSize;
-  return fontSize * std::max(kSmallestFit, boxWidth / widestLine);
+  return fontSize *
+         std::max(cutWhenUnreadable ? kReadableFit : kSmallestFit, boxWidth / widestLine);
 }
 
 }  // namespace engine

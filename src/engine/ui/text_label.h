@@ -32,6 +32,11 @@ class TextLabel : public Component {
   // than spill over its neighbours: for what players type, such as names.
   bool shrinkToFit = false;
   static constexpr float kSmallestFit = 0.5f;
+  // With shrinkToFit, for what is shown rather than typed: a text stops shrinking at
+  // kReadableFit of its size, and what is still too wide then is cut, with an ellipsis.
+  bool cutWhenUnreadable = false;
+  static constexpr float kReadableFit = 0.7f;
+  static constexpr const char* kEllipsis = "\u2026";
   // Off: the text is shown exactly as written, tags and all: for what players type, which
   // must never turn into colours or vanish.
   bool richText = true;
