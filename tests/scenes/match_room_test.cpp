@@ -8,6 +8,7 @@
 
 #include "app/script/game_setup.h"
 #include "app/script/script_runner.h"
+#include "engine/input/pointer_input.h"
 #include "engine/memory_settings_store.h"
 #include "engine/render/ui_layout.h"
 #include "engine/render/world_view.h"
@@ -15,6 +16,7 @@
 #include "engine/scene_object.h"
 #include "engine/sprite_renderer.h"
 #include "game/match/game_manager.h"
+#include "game/match/roll_dice_controller.h"
 #include "game/state/run_state.h"
 
 // The match at the screen sizes of real devices: the sheets, the board rows and the dice take
@@ -44,6 +46,12 @@ constexpr float kMostGapShare = 0.02f;
 // unit; elsewhere, of the table the player sees, it is no smaller than this share of that.
 constexpr float kPortraitDieShare = 0.65f / (1080.0f / (1920.0f / 12.4f));
 constexpr float kDieShareSlack = 0.85f;
+
+class NoTextEntry : public engine::TextEntry {
+ public:
+  void start() override {}
+  void stop() override {}
+};
 
 struct Box {
   float left, top, right, bottom;
@@ -115,6 +123,21 @@ TEST_P(MatchRoomTest, TheDiceAreAsLargeAsTheTableTheyLieOnLets) {
   float seen = std::min(width(), felt.right - felt.left);
   Box die = inWorld(object("Die0"));
   EXPECT_GE((die.right - die.left) / seen, kPortraitDieShare * kDieShareSlack);
+}
+
+// The dice grow with their colliders: a finger on a die where it is drawn sets it aside.
+TEST_P(MatchRoomTest, ADieIsTappedWhereItIsDrawn) {
+  engine::SceneObject& die = object("Die5");
+  Box drawn = inWorld(die);
+  engine::UiFocus focus;
+  NoTextEntry entry;
+  engine::PointerInput pointer(runtime, focus, entry);
+  // Near the die's outer corner, which only a collider that grew with it covers.
+  engine::ScreenPoint corner{drawn.right - 0.1f * (drawn.right - drawn.left),
+                             drawn.top + 0.1f * (drawn.bottom - drawn.top)};
+  pointer.down(corner);
+  pointer.up(corner);
+  EXPECT_EQ(die.get<RollDiceController>()->slectStatus, RollDiceController::SlectStatus::Selected);
 }
 
 TEST_P(MatchRoomTest, TheHudStaysOverTheFelt) {
