@@ -68,6 +68,12 @@ void cutToWidth(Painter& painter, TextLine& line, bool bold, int pixels, float w
   line.back().text += TextLabel::kEllipsis;
 }
 
+float widestOf(const PlacedLabel& placed) {
+  float widest = 0;
+  for (const PlacedLine& line : placed.lines) widest = std::max(widest, line.width);
+  return widest;
+}
+
 }  // namespace
 
 PlacedLabel placeLabel(Painter& painter, const TextLabel& label, const UiElement& element) {
@@ -75,13 +81,18 @@ PlacedLabel placeLabel(Painter& painter, const TextLabel& label, const UiElement
   std::vector<TextLine> lines = splitLines(label.runs());
   PlacedLabel placed = placeAt(painter, label, element, lines, pixels);
   if (!label.shrinkToFit) return placed;
-  float widest = 0;
-  for (const PlacedLine& line : placed.lines) widest = std::max(widest, line.width);
   // Rounded down, so the smaller text never comes out wider than the rectangle.
-  float fitted = label.fittedFontSize(widest, element.rect.width);
+  float fitted = label.fittedFontSize(widestOf(placed), element.rect.width);
   int fittedPixels = static_cast<int>(std::floor(fitted * element.canvasPixels));
   if (fittedPixels < pixels) placed = placeAt(painter, label, element, lines, fittedPixels);
   if (!label.cutWhenUnreadable || element.scale.x <= 0) return placed;
+  // A font's widths do not scale exactly with its size: a text a pixel too wide at the fitted
+  // size fits a size smaller, and is cut only where even the readable size is too wide.
+  const int readable =
+      static_cast<int>(std::floor(label.fontSize * TextLabel::kReadableFit * element.canvasPixels));
+  while (widestOf(placed) > element.rect.width && placed.pixels > readable) {
+    placed = placeAt(painter, label, element, lines, placed.pixels - 1);
+  }
   for (TextLine& line : lines) {
     cutToWidth(painter, line, label.bold, placed.pixels, element.rect.width / element.scale.x);
   }
