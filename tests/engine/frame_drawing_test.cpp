@@ -232,6 +232,31 @@ TEST(FrameDrawing, ANameTooLongToReadIsCutWithAnEllipsis) {
   }
 }
 
+// A font's widths grow a little faster than its size: here two pixels a byte on top of half the
+// size. "ABCDEF" fitted into 100 pixels comes out at 30 pixels, 102 wide; a size smaller holds it
+// whole, still readable, so it is not cut.
+class HintedPainter : public RecordingPainter {
+ public:
+  TextExtent measureText(std::string_view text, bool, int pixels) override {
+    return {float(text.size()) * (float(pixels) / 2 + 2), float(pixels)};
+  }
+};
+
+TEST(FrameDrawing, ANameAPixelTooWideAtItsFittedSizeIsSetSmallerNotCut) {
+  Drawing scene;
+  auto& name = scene.box(scene.canvas, "Name").add<TextLabel>();
+  name.text = "ABCDEF";
+  name.fontSize = 20;
+  name.shrinkToFit = true;
+  name.cutWhenUnreadable = true;
+  HintedPainter painter;
+  FrameDrawing(painter).draw(scene.runtime);
+  std::vector<RecordingPainter::Call> texts = painter.of(Kind::Text);
+  ASSERT_EQ(texts.size(), 1U);
+  EXPECT_EQ(texts[0].text, "ABCDEF");
+  EXPECT_EQ(texts[0].pixels, 29);
+}
+
 // The pressed button darkens, the typing shows its caret after the text, and the focus ring
 // goes round the widget Tab moved to, over the rest of the interface.
 TEST(FrameDrawing, ShowsWhatTheInputHolds) {
