@@ -69,6 +69,16 @@ TEST_P(ExactSmallCases, MatchTheChanceWorkedOutByHand) {
   EXPECT_NEAR(chanceOf(adviser, GetParam().position), GetParam().chance, 1e-12);
 }
 
+// Player 2's last turn against an opponent who has finished on `opponent`, goal 1000.
+OddsPosition playerTwoLastTurn(int opponent, int banked, int turn, int throwing) {
+  OddsPosition position = lastTurn(1000, banked, turn, throwing);
+  position.mode = OddsMode::VsComputer;
+  position.playerTwo = true;
+  position.first = FirstMover::Computer;
+  position.computer = opponent;
+  return position;
+}
+
 // The last turn, a goal of 1000.
 const SmallCase kSmallCases[] = {
     // One more one or five makes 300 and the goal.
@@ -81,6 +91,10 @@ const SmallCase kSmallCases[] = {
     {"SecondFarkleCostsNothing", lastTurn(1000, 1000, 0, 6, 1), 1.0},
     {"ThirdFarkleLeavesExactlyTheGoal", lastTurn(1000, 1500, 0, 6, 2), 1.0},
     {"BankingAtTheGoalWins", lastTurn(1000, 700, 300, 6), 1.0},
+    // Player 2 needs more than the opponent's 900: one more one or five, then a bank.
+    {"PlayerTwoNeedsMorePoints", playerTwoLastTurn(900, 700, 250, 1), 1.0 / 3},
+    // An opponent at the goal has won, whatever player 2 scores.
+    {"PlayerTwoLosesToTheGoal", playerTwoLastTurn(1000, 1500, 300, 6), 0.0},
 };
 
 INSTANTIATE_TEST_SUITE_P(LastTurn, ExactSmallCases, ::testing::ValuesIn(kSmallCases),
