@@ -75,18 +75,6 @@ Reading positionOf(const OddsOptions& options) {
   return position;
 }
 
-// Lowest pips first, as a player reads them out.
-std::string pipsOf(const rules::FaceCounts& keep, const char* separator) {
-  std::string pips;
-  for (std::size_t face = 0; face < keep.size(); ++face) {
-    for (int die = 0; die < keep[face]; ++die) {
-      if (!pips.empty()) pips += separator;
-      pips += std::to_string(face + 1);
-    }
-  }
-  return pips;
-}
-
 void printJson(const rules::Advice& advice, std::ostream& out) {
   out << fmt::format("{{\"best\": {:.6f}, \"moves\": [", advice.best);
   for (std::size_t at = 0; at < advice.moves.size(); ++at) {
@@ -94,7 +82,7 @@ void printJson(const rules::Advice& advice, std::ostream& out) {
     const std::string bank =
         move.bankChance ? fmt::format("{:.6f}", *move.bankChance) : std::string("null");
     out << fmt::format("{}{{\"keep\": [{}], \"throw\": {:.6f}, \"bank\": {}}}", at == 0 ? "" : ", ",
-                       pipsOf(move.keep, ", "), move.throwChance, bank);
+                       rules::pipsOf(move.keep, ", "), move.throwChance, bank);
   }
   out << "]}\n";
 }
@@ -103,7 +91,7 @@ void printLines(const rules::Advice& advice, std::ostream& out) {
   out << fmt::format("best {:.4f}\n", advice.best);
   if (advice.moves.empty()) out << "farkle: no dice to keep\n";
   for (const rules::MoveOdds& move : advice.moves) {
-    const std::string keep = pipsOf(move.keep, " ");
+    const std::string keep = rules::pipsOf(move.keep, " ");
     const std::string bank =
         move.bankChance ? fmt::format("{:.4f}", *move.bankChance) : std::string("-");
     out << fmt::format("keep {:<12} throw {:.4f}  bank {}\n", keep.empty() ? "nothing" : keep,

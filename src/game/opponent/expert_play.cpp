@@ -5,8 +5,8 @@
 #include "game/rules/match_odds.h"
 
 ExpertPlay::ExpertPlay(int goal)
-    : adviser_(std::clamp(goal, rules::kPointStep, rules::kLargestGoal),
-               rules::SinglePlayerOdds::Building::Later) {}
+    : adviser_(rules::SinglePlayerOdds::shared(
+          std::clamp(goal, rules::kPointStep, rules::kLargestGoal))) {}
 
 std::optional<ExpertPlay::Choice> ExpertPlay::choose(
     const GameManager& game, const std::vector<engine::SceneObject*>& thrown, bool humanFirst) {

@@ -30,17 +30,6 @@ std::string lineOf(const rules::MoveOdds& best, bool powersLeftOut) {
   return line;
 }
 
-std::string pipsOf(const rules::FaceCounts& keep) {
-  std::string pips;
-  for (std::size_t face = 0; face < keep.size(); ++face) {
-    for (int die = 0; die < keep[face]; ++die) {
-      if (!pips.empty()) pips += ' ';
-      pips += std::to_string(face + 1);
-    }
-  }
-  return pips;
-}
-
 engine::TextLabel* lineLabel(engine::SceneObject& line) {
   if (auto* own = line.get<engine::TextLabel>()) return own;
   for (const auto& child : line.children()) {
@@ -89,9 +78,8 @@ void HintAdviser::update() {
   GameManager* game = GameManager::GM_INSTANCE.get();
   if (game == nullptr) return;
   if (!adviser_) {
-    adviser_ = std::make_unique<rules::Adviser>(
-        std::clamp(AppController::CurrentGoalValue, rules::kPointStep, rules::kLargestGoal),
-        rules::SinglePlayerOdds::Building::Later);
+    adviser_ = std::make_unique<rules::Adviser>(rules::SinglePlayerOdds::shared(
+        std::clamp(AppController::CurrentGoalValue, rules::kPointStep, rules::kLargestGoal)));
   }
   const bool awaiting = game->awaitsRollAnalysis();
   if (awaiting) {
@@ -129,7 +117,7 @@ void HintAdviser::advise(GameManager& game) {
   if (advice_.moves.empty()) return;
   const rules::MoveOdds& best = advice_.moves.front();
   AdviceText = lineOf(best, match::powerDiceOn());
-  AdviceKeep = pipsOf(best.keep);
+  AdviceKeep = rules::pipsOf(best.keep, " ");
   if (AdviceLine != nullptr) {
     if (engine::TextLabel* text = lineLabel(*AdviceLine)) text->text = AdviceText;
     AdviceLine->setActive(true);

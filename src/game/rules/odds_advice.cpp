@@ -17,9 +17,14 @@ int computerTurnsLeft(const OddsPosition& position) {
 }  // namespace
 
 Adviser::Adviser(int largestGoal, SinglePlayerOdds::Building building)
-    : alone_(largestGoal, building),
-      turn_(stepsOf(largestGoal) - alone_.lowestAhead() + kMostKeepSteps) {
-  bank_.reserve(static_cast<std::size_t>(stepsOf(largestGoal) - alone_.lowestAhead() +
+    : Adviser(std::make_shared<SinglePlayerOdds>(largestGoal, building)) {}
+
+// Room for the longest turn the tables can ask about: from their lowest distance to a sure win,
+// and a keep beyond.
+Adviser::Adviser(std::shared_ptr<SinglePlayerOdds> alone)
+    : alone_(std::move(alone)),
+      turn_(sureWin(kRoundCount, 0) - alone_->lowestAhead() + kMostKeepSteps) {
+  bank_.reserve(static_cast<std::size_t>(sureWin(kRoundCount, 0) - alone_->lowestAhead() +
                                          2 * kMostKeepSteps + kBankSteps));
 }
 
@@ -39,14 +44,14 @@ double Adviser::afterTurn(const OddsPosition& position, int streak, int banked) 
   const int turnsLeft = turnsLeftOf(position) - 1;
   const int goal = stepsOf(position.goal);
   if (position.mode == OddsMode::SinglePlayer) {
-    return alone_.atTurnStart(turnsLeft, streak, banked - goal);
+    return alone_->atTurnStart(turnsLeft, streak, banked - goal);
   }
   double chance = 0.0;
   for (std::size_t at = 0; at < finish_.chance.size(); ++at) {
     const int opponent = finish_.lowest + static_cast<int>(at);
     if (position.playerTwo && opponent >= goal) continue;
     const int needed = std::min(opponent + 1, goal);
-    chance += finish_.chance[at] * alone_.atTurnStart(turnsLeft, streak, banked - needed);
+    chance += finish_.chance[at] * alone_->atTurnStart(turnsLeft, streak, banked - needed);
   }
   return chance;
 }

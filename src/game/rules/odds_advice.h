@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,12 +36,14 @@ class Adviser {
   // it advises once ready.
   explicit Adviser(int largestGoal,
                    SinglePlayerOdds::Building building = SinglePlayerOdds::Building::Now);
+  // Shares tables made elsewhere, made or still being made.
+  explicit Adviser(std::shared_ptr<SinglePlayerOdds> alone);
 
-  bool buildMore() { return alone_.buildMore(); }
-  bool ready() const { return alone_.ready(); }
+  bool buildMore() { return alone_->buildMore(); }
+  bool ready() const { return alone_->ready(); }
 
   void advise(const OddsPosition& position, Advice& advice);
-  const SinglePlayerOdds& alone() const { return alone_; }
+  const SinglePlayerOdds& alone() const { return *alone_; }
 
  private:
   // What a turn's chances depend on, besides its score and dice.
@@ -57,7 +60,7 @@ class Adviser {
   double afterTurn(const OddsPosition& position, int streak, int banked) const;
   void prepareComputerFinish(const OddsPosition& position);
 
-  SinglePlayerOdds alone_;
+  std::shared_ptr<SinglePlayerOdds> alone_;
   TurnOdds turn_;
   std::vector<double> bank_;
   ComputerFinish finish_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 namespace rules {
 
@@ -26,6 +27,13 @@ SinglePlayerOdds::SinglePlayerOdds(int largestGoal, Building building)
     while (!buildMore()) {
     }
   }
+}
+
+std::shared_ptr<SinglePlayerOdds> SinglePlayerOdds::shared(int largestGoal) {
+  static std::map<int, std::shared_ptr<SinglePlayerOdds>> made;
+  std::shared_ptr<SinglePlayerOdds>& tables = made[largestGoal];
+  if (!tables) tables = std::make_shared<SinglePlayerOdds>(largestGoal, Building::Later);
+  return tables;
 }
 
 // Rows in the order they need each other: every turn start reads only rows with fewer turns left.

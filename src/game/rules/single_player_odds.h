@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "game/rules/turn_odds.h"
@@ -27,6 +28,10 @@ class SinglePlayerOdds {
   enum class Building { Now, Later };
 
   explicit SinglePlayerOdds(int largestGoal, Building building = Building::Now);
+
+  // The tables of a goal, made once for the whole run and shared by whoever asks; they come
+  // unmade, so the first user makes them (buildMore) at the pace it can afford.
+  static std::shared_ptr<SinglePlayerOdds> shared(int largestGoal);
 
   // Makes one more row (turns left and counter) of the tables; true once they are complete.
   bool buildMore();

@@ -139,6 +139,17 @@ std::vector<Face> facesOf(const FaceCounts& counts) {
   return faces;
 }
 
+std::string pipsOf(const FaceCounts& counts, std::string_view separator) {
+  std::string pips;
+  for (std::size_t face = 0; face < counts.size(); ++face) {
+    for (int die = 0; die < counts[face]; ++die) {
+      if (!pips.empty()) pips += separator;
+      pips += std::to_string(face + 1);
+    }
+  }
+  return pips;
+}
+
 const ThrowTable& ThrowTable::instance() {
   static const ThrowTable table;
   return table;

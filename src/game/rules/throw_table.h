@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/rules/face_tally.h"
@@ -70,5 +72,7 @@ class ThrowTable {
 FaceCounts countFaces(std::span<const Face> faces);
 // The faces of the counts, highest first, as a board row holds them.
 std::vector<Face> facesOf(const FaceCounts& counts);
+// The pips of the counts lowest first, as a player reads them out: "1 5 5" with a blank.
+std::string pipsOf(const FaceCounts& counts, std::string_view separator);
 
 }  // namespace rules
