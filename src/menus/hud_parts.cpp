@@ -14,4 +14,8 @@ engine::TextLabel& alertText(const engine::SceneObject& alert) {
   return *alert.findChild(kAlertText)->get<engine::TextLabel>();
 }
 
+engine::TextLabel& balanceChange(const engine::SceneObject& balance) {
+  return *balance.findChild(kBalanceChange)->get<engine::TextLabel>();
+}
+
 }  // namespace hud_parts

@@ -14,9 +14,12 @@ inline constexpr const char* kTurnGlow = "Glow";
 inline constexpr const char* kComputerPlate = "ComputerPlate";
 // Child of the pop-up alert: its message.
 inline constexpr const char* kAlertText = "Text";
+// Child of a balance in a game-over dialog: what the result changed ("+20 CHIPS").
+inline constexpr const char* kBalanceChange = "Change";
 
 engine::SceneObject& turnGlow(const engine::SceneObject& avatarFrame);
 engine::SceneObject& computerPlate(const engine::SceneObject& namePlate);
 engine::TextLabel& alertText(const engine::SceneObject& alert);
+engine::TextLabel& balanceChange(const engine::SceneObject& balance);
 
 }  // namespace hud_parts

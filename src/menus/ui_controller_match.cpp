@@ -11,6 +11,7 @@
 #include "menus/player_pre_manager.h"
 #include "menus/player_tag.h"
 #include "menus/ui_controller.h"
+#include "menus/wallet_change.h"
 #include "menus/wallet_movement.h"
 
 namespace {
@@ -46,6 +47,41 @@ void settleBetBetween(Turn winner, Turn loser) {
 }
 
 void show(engine::TextLabel& label, int number) { label.text = std::to_string(number); }
+
+// One wallet as a game-over dialog shows it.
+struct Balances {
+  int chips;
+  int powerChips;
+};
+
+Balances singlePlayerBalances() {
+  return {PlayerPreManager::GetChipsValue_SignleMode(),
+          PlayerPreManager::GetPowerChipsUSeValue_SPMode()};
+}
+
+Balances twoPlayerBalances(Turn player) {
+  const std::string tag = playerTag(player, AppController::gamePlayMode);
+  return {PlayerPreManager::GetChipsValue_MultiPlayerMode(tag),
+          PlayerPreManager::GetPowerChipsUSeValue_MPMode(tag)};
+}
+
+// Player 1's column of the two-player dialog shows the wallet that was settled: the two-player
+// side with two players, the single-player wallet against the computer.
+Balances playerOneBalances() {
+  return AppController::gamePlayMode == Mode::MULTI_PLAYER ? twoPlayerBalances(Turn::PLAYER_1)
+                                                           : singlePlayerBalances();
+}
+
+// The new balances, each with what the result changed beside it.
+void showBalances(engine::TextLabel& chips, engine::TextLabel& powerChips, Balances before,
+                  Balances after) {
+  show(chips, after.chips);
+  show(powerChips, after.powerChips);
+  hud_parts::balanceChange(chips.object()).text =
+      wallet_change::text(before.chips, after.chips, wallet_change::kChips);
+  hud_parts::balanceChange(powerChips.object()).text =
+      wallet_change::text(before.powerChips, after.powerChips, wallet_change::kPowerChips);
+}
 
 }  // namespace
 
@@ -88,6 +124,7 @@ void UI_Controller::RoundUpSoundclipFun() { playClip(RoundUpSoundclip); }
 
 // Nothing was taken at the start, so a win pays the prize on top and a loss costs the stake once.
 void UI_Controller::GameOverDialoge_SinglePlayer(bool IsWinnerFound, int pr_TotalGainGaols) {
+  const Balances before = singlePlayerBalances();
   if (IsWinnerFound) {
     TrophyImage->picture = WinnerTophySprite;
     WinTrophyImages->picture = YouWinnerSprite;
@@ -101,8 +138,7 @@ void UI_Controller::GameOverDialoge_SinglePlayer(bool IsWinnerFound, int pr_Tota
   }
   PlayerNametext->text =
       player_names::typedOr(AppController::P1InputNameSt, player_names::kPlayer1);
-  show(*TotalChipstext, PlayerPreManager::GetChipsValue_SignleMode());
-  show(*TotalPowerChipsText, PlayerPreManager::GetPowerChipsUSeValue_SPMode());
+  showBalances(*TotalChipstext, *TotalPowerChipsText, before, singlePlayerBalances());
   show(*TotalMatch_GainScore, pr_TotalGainGaols);
   currentTotalGaolsText->text =
       fmt::format("{}{}", kGoalSeparator, AppController::CurrentGoalValue);
@@ -116,10 +152,15 @@ void UI_Controller::GameOverDialoge_Multiplayer(bool IsSinglePalyerAchivedGoal_W
                                                 bool IsPlayer1Winner, int pr_P1_TotalGainGaols,
                                                 int pr_P2_TotalGainGaols) {
   (void)IsSinglePalyerAchivedGoal_WithAIPlay;
+  const Balances p1Before = playerOneBalances();
+  const Balances p2Before = twoPlayerBalances(Turn::PLAYER_2);
   settleTwoPlayerWallet(IsPlayer1Winner);
   SetVsComputerInputNameActive();
   show(*CurrentGoalTextMM, AppController::CurrentGoalValue);
   showTwoPlayerColumns(pr_P1_TotalGainGaols, pr_P2_TotalGainGaols);
+  showBalances(*P1_TotalChipsTextMM, *P1_TotalPowerChipsTextMM, p1Before, playerOneBalances());
+  showBalances(*P2_TotalChipsTextMM, *P2_TotalPowerChipsTextMM, p2Before,
+               twoPlayerBalances(Turn::PLAYER_2));
   GameOverDialoge_MP->setActive(true);
   playClip(GameOverSoundclip);
 }
@@ -146,25 +187,11 @@ void UI_Controller::settleTwoPlayerWallet(bool IsPlayer1Winner) {
   }
 }
 
-// Player 1's column shows the wallet that was settled; player 2's the two-player side, which in
-// the computer mode the settlement never touches.
+// Each column shows its player's avatar and total; the balances follow with their changes.
 void UI_Controller::showTwoPlayerColumns(int pr_P1_TotalGainGaols, int pr_P2_TotalGainGaols) {
-  std::string p1Tag = playerTag(Turn::PLAYER_1, AppController::gamePlayMode);
-  std::string p2Tag = playerTag(Turn::PLAYER_2, AppController::gamePlayMode);
-  bool twoPlayerWallet = AppController::gamePlayMode == Mode::MULTI_PLAYER;
-
   P1_AvatarImageMM->picture = p1AvatarImage->picture;
-  show(*P1_TotalChipsTextMM, twoPlayerWallet
-                                 ? PlayerPreManager::GetChipsValue_MultiPlayerMode(p1Tag)
-                                 : PlayerPreManager::GetChipsValue_SignleMode());
-  show(*P1_TotalPowerChipsTextMM, twoPlayerWallet
-                                      ? PlayerPreManager::GetPowerChipsUSeValue_MPMode(p1Tag)
-                                      : PlayerPreManager::GetPowerChipsUSeValue_SPMode());
   show(*P1_CurrentGainTotalGoalsTextMM, pr_P1_TotalGainGaols);
-
   P2_AvatarImageMM->picture = p2AvatarImage->picture;
-  show(*P2_TotalChipsTextMM, PlayerPreManager::GetChipsValue_MultiPlayerMode(p2Tag));
-  show(*P2_TotalPowerChipsTextMM, PlayerPreManager::GetPowerChipsUSeValue_MPMode(p2Tag));
   show(*P2_CurrentGainTotalGoalsTextMM, pr_P2_TotalGainGaols);
 }
 

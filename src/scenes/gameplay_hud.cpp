@@ -7,6 +7,7 @@
 
 #include "art/hud_pictures.h"
 #include "art/menu_pictures.h"
+#include "art/palette.h"
 #include "art/sound_clips.h"
 #include "engine/runtime.h"
 #include "engine/scene_object.h"
@@ -54,7 +55,10 @@ constexpr float kPlateRow = 320.0f;
 constexpr float kPictureRow = 140.0f;
 constexpr float kScoreRow = 0.0f;
 constexpr float kChipsRow = -160.0f;
-constexpr float kPowerChipsRow = -260.0f;
+constexpr float kPowerChipsRow = -300.0f;
+// A balance's change reads on a small line under the balance.
+constexpr float kChangeDrop = 62.0f;
+constexpr float kChangeLineHeight = 50.0f;
 constexpr float kButtonRow = -560.0f;
 constexpr Vec2 kBannerSize{800.0f, 160.0f};
 // The words of a ribbon sit on its band, above the tails.
@@ -231,13 +235,24 @@ void buildBackToMenu(UI_Controller& ui, SceneObject& dialogPanel) {
             [&ui] { ui.LoadScene(UI_Controller::kMainMenuScene); });
 }
 
-// A caption on the left and its number on the right of one line of a dialog.
+// A balance of a game-over dialog, with the line under it that says what the result changed.
+engine::TextLabel& balance(SceneObject& dialogPanel, std::string name, Place place,
+                           engine::TextAlign align) {
+  engine::TextLabel& number = label(dialogPanel, std::move(name), place, "", kBodyFont, align);
+  engine::TextLabel& change =
+      label(number.object(), hud_parts::kBalanceChange,
+            centred(0.0f, -kChangeDrop, {place.size.x, kChangeLineHeight}), "", kSmallFont, align);
+  change.color = art::palette::textGold;
+  return number;
+}
+
+// A caption on the left and its balance on the right of one line of a dialog.
 engine::TextLabel& numberLine(SceneObject& dialogPanel, std::string name, float y,
                               std::string caption) {
   label(dialogPanel, "Caption", centred(-kHalfLine, y, kLineSize), std::move(caption), kBodyFont,
         engine::TextAlign::Left);
-  return label(dialogPanel, std::move(name), centred(kHalfLine, y, kLineSize), "", kBodyFont,
-               engine::TextAlign::Right);
+  return balance(dialogPanel, std::move(name), centred(kHalfLine, y, kLineSize),
+                 engine::TextAlign::Right);
 }
 
 // The ribbon over a game-over dialog, which says who won in whichever picture the match gives it.
@@ -301,12 +316,13 @@ PlayerColumn buildPlayerColumn(SceneObject& panel, const std::array<std::string,
   addImage(computerPlate, pictures.computerNamePlate);
   addLabel(computerPlate, computerPlateText, kBodyFont);
   computerPlate.setActive(false);
-  return {&plateImage,
-          &image(panel, names[1], centred(x, kPictureRow, kDialogAvatarSize),
-                 pictures.playerOneAvatars.front()),
-          &label(panel, names[2], centred(x, kScoreRow, kPlateSize), "", kLargeFont),
-          &label(panel, names[3], centred(x, kChipsRow, kPlateSize), "", kBodyFont),
-          &label(panel, names[4], centred(x, kPowerChipsRow, kPlateSize), "", kBodyFont)};
+  return {
+      &plateImage,
+      &image(panel, names[1], centred(x, kPictureRow, kDialogAvatarSize),
+             pictures.playerOneAvatars.front()),
+      &label(panel, names[2], centred(x, kScoreRow, kPlateSize), "", kLargeFont),
+      &balance(panel, names[3], centred(x, kChipsRow, kPlateSize), engine::TextAlign::Center),
+      &balance(panel, names[4], centred(x, kPowerChipsRow, kPlateSize), engine::TextAlign::Center)};
 }
 
 void buildTwoPlayerDialog(UI_Controller& ui, SceneObject& canvas) {

@@ -44,6 +44,8 @@ struct SinglePlayerEnd {
   Stored before;
   const char* chips;
   const char* powerChips;
+  const char* chipsChange;
+  const char* powerChipsChange;  // none where the power chips stay
   const char* trophy;
   const char* banner;
   const char* sound;
@@ -57,6 +59,8 @@ const SinglePlayerEnd kSinglePlayerEnds[] = {
      {},
      "520",
      "11",
+     "+20 CHIPS",
+     "+1 POWER CHIP",
      "WinnerTrophy",
      "YouWinnerBanner",
      "GameOver"},
@@ -66,6 +70,8 @@ const SinglePlayerEnd kSinglePlayerEnds[] = {
      {{kSingleChips, 500}},
      "495",
      "10",
+     "−5 CHIPS",
+     "",
      "LossTrophy",
      "YouLossBanner",
      "GameFailed"},
@@ -75,9 +81,22 @@ const SinglePlayerEnd kSinglePlayerEnds[] = {
      {{kSingleChips, 3}, {kSinglePowerChips, 0}},
      "-2",
      "0",
+     "−5 CHIPS",
+     "",
      "LossTrophy",
      "YouLossBanner",
      "GameFailed"},
+    {"goal reached at the limit: only what was paid shows",
+     true,
+     3000,
+     {{kSingleChips, 2147483640}, {kSinglePowerChips, 2147483647}},
+     "2147483647",
+     "2147483647",
+     "+7 CHIPS",
+     "",
+     "WinnerTrophy",
+     "YouWinnerBanner",
+     "GameOver"},
 };
 
 TEST(SinglePlayerGameOver, SettlesTheWalletAndShowsTheResult) {
@@ -99,6 +118,9 @@ TEST(SinglePlayerGameOver, SettlesTheWalletAndShowsTheResult) {
     EXPECT_FALSE(ui.GameOverDialoge_MP->activeSelf());
     EXPECT_EQ(ui.TotalChipstext->text, end.chips);
     EXPECT_EQ(ui.TotalPowerChipsText->text, end.powerChips);
+    EXPECT_EQ(hud_parts::balanceChange(ui.TotalChipstext->object()).text, end.chipsChange);
+    EXPECT_EQ(hud_parts::balanceChange(ui.TotalPowerChipsText->object()).text,
+              end.powerChipsChange);
     EXPECT_EQ(std::to_string(PlayerPreManager::GetChipsValue_SignleMode()), end.chips);
     EXPECT_EQ(std::to_string(PlayerPreManager::GetPowerChipsUSeValue_SPMode()), end.powerChips);
     EXPECT_EQ(pictureName(ui.TrophyImage), end.trophy);
@@ -132,6 +154,7 @@ struct TwoPlayerEnd {
   Stored before;
   const char* banner;
   std::array<const char*, 4> columns;  // player 1's chips, power chips; player 2's the same
+  std::array<const char*, 4> changes;  // under each of them
   Stored after;
   std::vector<const char*> untouched;
 };
@@ -147,6 +170,7 @@ const TwoPlayerEnd kTwoPlayerEnds[] = {
      {{kP1MultiPower, 5}, {kP2MultiPower, 4}},
      "PlayerOneWonBanner",
      {"2000", "5", "500", "4"},
+     {"+1000 CHIPS", "", "−500 CHIPS", ""},
      {{kP1MultiChips, 2000}, {kP2MultiChips, 500}},
      {kSingleChips, kSinglePowerChips}},
     {"two players, a tie below the goal pays player 2",
@@ -157,6 +181,7 @@ const TwoPlayerEnd kTwoPlayerEnds[] = {
      {},
      "PlayerTwoWonBanner",
      {"500", "3", "2000", "3"},
+     {"−500 CHIPS", "", "+1000 CHIPS", ""},
      {{kP1MultiChips, 500}, {kP2MultiChips, 2000}},
      {kSingleChips}},
     {"two players, the goal flag alone pays nobody",
@@ -167,6 +192,7 @@ const TwoPlayerEnd kTwoPlayerEnds[] = {
      {},
      "PlayerTwoWonBanner",
      {"900", "3", "1200", "3"},
+     {"−100 CHIPS", "", "+200 CHIPS", ""},
      {{kP1MultiChips, 900}, {kP2MultiChips, 1200}},
      {kSingleChips}},
     {"two players, a loss larger than the balance",
@@ -177,6 +203,7 @@ const TwoPlayerEnd kTwoPlayerEnds[] = {
      {{kP2MultiChips, 200}},
      "PlayerOneWonBanner",
      {"2000", "3", "-300", "3"},
+     {"+1000 CHIPS", "", "−500 CHIPS", ""},
      {{kP1MultiChips, 2000}, {kP2MultiChips, -300}},
      {}},
     {"computer mode, the human wins",
@@ -187,6 +214,7 @@ const TwoPlayerEnd kTwoPlayerEnds[] = {
      {{kComputerChips, 1000}, {kComputerPower, 5}},
      "YouWinnerBanner",
      {"900", "12", "1000", "5"},
+     {"+400 CHIPS", "+2 POWER CHIPS", "", ""},
      {{kSingleChips, 900}, {kSinglePowerChips, 12}, {kComputerChips, 1000}},
      {kP1MultiChips}},
     {"computer mode, the human loses",
@@ -197,6 +225,7 @@ const TwoPlayerEnd kTwoPlayerEnds[] = {
      {{kComputerChips, 1000}, {kComputerPower, 5}},
      "YouLossBanner",
      {"400", "10", "1000", "5"},
+     {"−100 CHIPS", "", "", ""},
      {{kSingleChips, 400}, {kComputerChips, 1000}},
      {kSinglePowerChips, kP1MultiChips}},
 };
@@ -223,6 +252,12 @@ TEST(TwoPlayerGameOver, SettlesTheWalletAndShowsBothColumns) {
     EXPECT_EQ(ui.P1_TotalPowerChipsTextMM->text, end.columns[1]);
     EXPECT_EQ(ui.P2_TotalChipsTextMM->text, end.columns[2]);
     EXPECT_EQ(ui.P2_TotalPowerChipsTextMM->text, end.columns[3]);
+    const std::array<engine::TextLabel*, 4> balances = {
+        ui.P1_TotalChipsTextMM, ui.P1_TotalPowerChipsTextMM, ui.P2_TotalChipsTextMM,
+        ui.P2_TotalPowerChipsTextMM};
+    for (std::size_t i = 0; i < balances.size(); ++i) {
+      EXPECT_EQ(hud_parts::balanceChange(balances[i]->object()).text, end.changes[i]) << i;
+    }
     EXPECT_EQ(ui.P1_CurrentGainTotalGoalsTextMM->text, "2500");
     EXPECT_EQ(ui.P2_CurrentGainTotalGoalsTextMM->text, "2400");
     EXPECT_EQ(ui.CurrentGoalTextMM->text, "3000");
