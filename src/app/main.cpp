@@ -18,6 +18,7 @@
 #include "backend/sdl/desktop.h"
 #include "engine/runtime.h"
 #include "engine/sqlite_settings_store.h"
+#include "scenes/folder_in_use_scene.h"
 #include "scenes/scene_catalog.h"
 #endif
 
@@ -37,10 +38,32 @@ bool inUseByAnotherCopy(const app::DataFolderLock& lock, const std::filesystem::
   return true;
 }
 
+#if FARKLE_HAS_SDL
+DesktopOptions windowOptions(const app::CommandLine& line, std::string firstScene) {
+  DesktopOptions options;
+  if (line.windowSize) {
+    options.width = line.windowSize->width;
+    options.height = line.windowSize->height;
+  }
+  options.fullscreen = line.fullscreen;
+  options.firstScene = std::move(firstScene);
+  return options;
+}
+
+// A player who started the game from a desktop menu has no terminal to read the line in: the
+// window says it as well, in a run of its own that never touches the store.
+int showFolderInUse(const app::CommandLine& line, const std::filesystem::path& dataDir) {
+  engine::Runtime runtime;
+  scenes::registerFolderInUseScene(runtime, dataDir.string());
+  DesktopOptions options = windowOptions(line, scenes::kFolderInUseScene);
+  options.messageOnly = true;
+  runDesktop(runtime, options);
+  return kFolderInUse;
+}
+#endif
+
 int play(const app::CommandLine& line) {
 #if FARKLE_HAS_SDL
-  engine::Runtime runtime;
-  runtime.log().echoTo(&std::clog);
   const std::optional<std::filesystem::path> dataDir = line.dataDir.empty()
                                                            ? engine::defaultDataDir(kDataFolderName)
                                                            : std::filesystem::path(line.dataDir);
@@ -51,17 +74,12 @@ int play(const app::CommandLine& line) {
     return kBadCommandLine;
   }
   const app::DataFolderLock lock(*dataDir);
-  if (inUseByAnotherCopy(lock, *dataDir)) return kFolderInUse;
+  if (inUseByAnotherCopy(lock, *dataDir)) return showFolderInUse(line, *dataDir);
+  engine::Runtime runtime;
+  runtime.log().echoTo(&std::clog);
   script::prepareGame(runtime, engine::SqliteSettingsStore::open(*dataDir, runtime.log()));
   runtime.application().setOpener(app::systemOpener(runtime.log()));
-  DesktopOptions options;
-  if (line.windowSize) {
-    options.width = line.windowSize->width;
-    options.height = line.windowSize->height;
-  }
-  options.fullscreen = line.fullscreen;
-  options.firstScene = scenes::kFirstScene;
-  return runDesktop(runtime, options);
+  return runDesktop(runtime, windowOptions(line, scenes::kFirstScene));
 #else
   constexpr int kNoWindow = 1;
   (void)line;

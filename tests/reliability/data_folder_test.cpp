@@ -10,9 +10,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/runtime.h"
 #include "engine/settings_files.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text_label.h"
+#include "presentation/closing_notice.h"
+#include "scenes/folder_in_use_scene.h"
 
 namespace {
 
@@ -36,8 +43,10 @@ Finished runShell(const std::string& command) {
   return finished;
 }
 
+// Without a display, as under CI: a window opened here would wait for someone to close it.
 Finished runFarkle(const std::string& arguments) {
-  return runShell(std::string(FARKLE_BINARY) + " " + arguments);
+  return runShell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                  std::string(FARKLE_BINARY) + " " + arguments);
 }
 
 // The lock a running copy of the game holds on its folder.
@@ -64,10 +73,15 @@ TEST(DataFolder, ASecondCopySaysSoInOneLineAndLeaves) {
   std::ofstream(script) << "pref int Written 1\n";
   const std::string scriptRun = "script " + script.string() + " --data-dir ";
 
+  // A game started without a display says it on its terminal alone; the window test shows what
+  // a window says.
+  std::vector<std::string> secondCopies = {scriptRun + data.string()};
+#if FARKLE_HAS_SDL
+  secondCopies.push_back("play --data-dir " + data.string());
+#endif
   {
     const RunningCopy running(data);
-    for (const std::string& arguments :
-         {scriptRun + data.string(), "play --data-dir " + data.string()}) {
+    for (const std::string& arguments : secondCopies) {
       SCOPED_TRACE(arguments);
       const Finished second = runFarkle(arguments);
       EXPECT_EQ(second.status, 1);
@@ -84,6 +98,40 @@ TEST(DataFolder, ASecondCopySaysSoInOneLineAndLeaves) {
   EXPECT_EQ(afterwards.status, 0) << afterwards.output;
 }
 
+// The screen a second copy shows in its window: the folder as it is, markup and all, and three
+// ways to close the game.
+TEST(DataFolder, ASecondCopysScreenNamesTheFolderAndClosesTheGame) {
+  const std::string folder = "/home/<b>zoe</b>/.local/share/farkle";
+  struct Closing {
+    const char* what;
+    std::function<void(engine::Runtime&)> act;
+  };
+  const Closing closings[] = {
+      {"its button",
+       [](engine::Runtime& r) { r.find("CloseNotice")->get<engine::Button>()->press(); }},
+      {"the back key", [](engine::Runtime& r) { r.input().pressBack(); }},
+      {"itself, after a while", [](engine::Runtime& r) { r.frame(ClosingNotice::kSecondsShown); }},
+  };
+  for (const Closing& closing : closings) {
+    SCOPED_TRACE(closing.what);
+    engine::Runtime runtime;
+    scenes::registerFolderInUseScene(runtime, folder);
+    runtime.loadSceneNow(scenes::kFolderInUseScene);
+    runtime.frame();
+    bool named = false;
+    runtime.forEachObject([&](engine::SceneObject& object) {
+      const auto* label = object.get<engine::TextLabel>();
+      if (label != nullptr && label->text == folder && !label->richText) named = true;
+    });
+    EXPECT_TRUE(named) << "no label shows the folder exactly";
+    runtime.frame(ClosingNotice::kSecondsShown / 2);
+    EXPECT_FALSE(runtime.application().quitRequested());
+    closing.act(runtime);
+    runtime.frame();
+    EXPECT_TRUE(runtime.application().quitRequested());
+  }
+}
+
 TEST(DataFolder, AScriptOnAFolderItCannotUseSaysSo) {
   TempDir dir;
   const fs::path script = dir.path() / "write.scenario";
@@ -95,7 +143,9 @@ TEST(DataFolder, AScriptOnAFolderItCannotUseSaysSo) {
   EXPECT_TRUE(contains(run.output, "settings are kept in memory for this run")) << run.output;
 }
 
-// With no home the store would land below whatever folder the game was started from.
+// With no home the store would land below whatever folder the game was started from. A build
+// without a window never plays, so it never looks for a home.
+#if FARKLE_HAS_SDL
 TEST(DataFolder, WithoutAHomeTheGameAsksForOneAndStoresNothing) {
   TempDir dir;
   const Finished run = runShell("cd " + dir.path().string() + " && env -u HOME -u XDG_DATA_HOME " +
@@ -104,5 +154,6 @@ TEST(DataFolder, WithoutAHomeTheGameAsksForOneAndStoresNothing) {
   EXPECT_TRUE(contains(run.output, "HOME is not set")) << run.output;
   EXPECT_TRUE(fs::is_empty(dir.path()));
 }
+#endif
 
 }  // namespace

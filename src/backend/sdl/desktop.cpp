@@ -102,11 +102,6 @@ RendererPtr openRenderer(SDL_Window* window) {
   return renderer;
 }
 
-int fail(const char* what, std::string_view why) {
-  fmt::print(stderr, "farkle: {}: {}\n", what, why);
-  return 1;
-}
-
 // Without a display SDL falls back to drivers that show nothing, and a game nobody can see
 // would run until killed. Those drivers serve only when asked for by name.
 bool windowlessUnasked() {
@@ -153,14 +148,19 @@ bool seedRandom(engine::Runtime& runtime) {
 }
 
 int run(engine::Runtime& runtime, DesktopOptions options) {
-  if (std::string_view scene = fromEnvironment(kFirstSceneVariable); !scene.empty()) {
+  auto fail = [&options](const char* what, std::string_view why) {
+    if (!options.messageOnly) fmt::print(stderr, "farkle: {}: {}\n", what, why);
+    return 1;
+  };
+  if (std::string_view scene = fromEnvironment(kFirstSceneVariable);
+      !scene.empty() && !options.messageOnly) {
     options.firstScene = scene;
   }
   if (!runtime.hasScene(options.firstScene)) {
     fmt::print(stderr, "farkle: there is no scene named {}\n", options.firstScene);
     return 1;
   }
-  if (!seedRandom(runtime)) return 1;
+  if (!options.messageOnly && !seedRandom(runtime)) return 1;
 #ifdef SDL_HINT_WINDOWS_DPI_AWARENESS
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
 #endif

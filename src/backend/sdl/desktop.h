@@ -12,6 +12,9 @@ struct DesktopOptions {
   int height = 960;
   bool fullscreen = false;
   std::string firstScene;
+  // A window that only repeats what the terminal was told already: it takes no first scene or
+  // seed from the environment, and where no window opens it says nothing more.
+  bool messageOnly = false;
 };
 
 // Plays the game in a desktop window until it is closed or the game quits: opens the window and
