@@ -17,6 +17,7 @@ namespace {
 Runtime* currentRuntime = nullptr;
 // Long enough to read a line twice.
 constexpr double kNoticeSeconds = 8.0;
+constexpr double kSaveRetrySeconds = 5.0;
 
 void visitDepthFirst(SceneObject& object, const std::function<void(SceneObject&)>& visit) {
   visit(object);
@@ -233,7 +234,20 @@ void Runtime::frame(double seconds) {
   tweens_.advance(log_);
   endOfFrame();
   ageNotice();
+  retrySaving();
   input_.endFrame();
+}
+
+void Runtime::retrySaving() {
+  if (!settings_->unsavedUnder("")) {
+    nextSaveTry_.reset();
+    return;
+  }
+  const double now = frameClock_.now();
+  if (!nextSaveTry_) nextSaveTry_ = now + kSaveRetrySeconds;
+  if (now < *nextSaveTry_) return;
+  settings_->saveAgain();
+  nextSaveTry_ = now + kSaveRetrySeconds;
 }
 
 void Runtime::ageNotice() {

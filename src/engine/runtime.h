@@ -136,6 +136,8 @@ class Runtime {
   // The log's notice shows for a while from the first frame it is there, by the frame clock.
   void ageNotice();
   std::optional<double> noticeLeft() const;
+  // What a failed write left unsaved is tried again every few seconds by the frame clock.
+  void retrySaving();
   void destroyNow(SceneObject& object);
   void unloadScene();
   void wakeScene();
@@ -143,6 +145,7 @@ class Runtime {
   Clock clock_;
   Clock frameClock_;
   std::optional<double> noticeSince_;
+  std::optional<double> nextSaveTry_;
   Random random_;
   Log log_;
   std::unique_ptr<SettingsStore> settings_;

@@ -45,6 +45,19 @@ class SettingsStore {
   // failed write the stored file holds either all of them or none. A later write of a key in the
   // batch wins over an earlier one.
   virtual void writeAll(std::span<const SettingWrite> writes) = 0;
+
+  // A value written under a key that starts with the prefix has not reached the lasting store:
+  // its write failed (a full disk) and none has worked since, or this run keeps its settings in
+  // memory alone (a read-only file). The empty prefix asks about every key. A store that was
+  // never meant to last (a test's, a script's) has nothing unsaved.
+  virtual bool unsavedUnder(std::string_view keyPrefix) const {
+    (void)keyPrefix;
+    return false;
+  }
+  // One more try to save what failed writes left unsaved; the runtime calls it now and then
+  // while anything is unsaved, so that a disk with room again gets the values without waiting
+  // for the player's next change.
+  virtual void saveAgain() {}
 };
 
 }  // namespace engine

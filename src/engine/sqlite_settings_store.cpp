@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "engine/log.h"
+#include "engine/run_only_settings_store.h"
 #include "engine/sqlite_connection.h"
 #include "engine/sqlite_damaged_copy.h"
 #include "engine/sqlite_settings_identity.h"
@@ -245,7 +246,7 @@ std::unique_ptr<SettingsStore> keepInMemory(Log& log, const path& file, std::str
   log.notice(fmt::format("settings: cannot use {} ({}); settings are kept in memory for this run",
                          file.string(), reason),
              kNotSavedThisRun);
-  return std::make_unique<MemorySettingsStore>();
+  return std::make_unique<RunOnlySettingsStore>();
 }
 
 // A file that can be read but not written still knows the player's chips: play on with them,
@@ -255,9 +256,7 @@ std::unique_ptr<SettingsStore> readOnly(Log& log, const path& file, const FoundR
                          "but progress will not be saved this run",
                          file.string()),
              kNotSavedThisRun);
-  auto store = std::make_unique<MemorySettingsStore>();
-  store->writeAll(writesOf(found));
-  return store;
+  return std::make_unique<RunOnlySettingsStore>(writesOf(found));
 }
 
 }  // namespace
@@ -361,6 +360,15 @@ void SqliteSettingsStore::writeAll(std::span<const SettingWrite> writes) {
   }
   for (const SettingWrite& write : writes) unsaved_.insert(write.key);
   noteUnsaved(quotedKeys(writes), result);
+}
+
+bool SqliteSettingsStore::unsavedUnder(std::string_view keyPrefix) const {
+  return anyKeyUnder(unsaved_, keyPrefix);
+}
+
+// An empty batch carries just what is still unsaved.
+void SqliteSettingsStore::saveAgain() {
+  if (!unsaved_.empty()) writeAll({});
 }
 
 void SqliteSettingsStore::deleteKey(std::string_view key) {

@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/memory_settings_store.h"
+#include "engine/run_only_settings_store.h"
 #include "engine/settings_store.h"
 
 namespace engine {
@@ -55,6 +55,8 @@ class SqliteSettingsStore final : public SettingsStore {
   void setString(std::string_view key, std::string_view value) override;
   void deleteKey(std::string_view key) override;
   void writeAll(std::span<const SettingWrite> writes) override;
+  bool unsavedUnder(std::string_view keyPrefix) const override;
+  void saveAgain() override;
 
  private:
   enum class Saving { Works, Failing };
@@ -73,7 +75,7 @@ class SqliteSettingsStore final : public SettingsStore {
   std::unique_ptr<SqliteConnection> connection_;
   MemorySettingsStore values_;
   // Keys whose value in memory has not reached the file yet.
-  std::set<std::string, std::less<>> unsaved_;
+  KeySet unsaved_;
   Saving saving_ = Saving::Works;
   Log& log_;
 };

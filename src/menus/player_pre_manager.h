@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ class PlayerPreManager {
   static constexpr std::string_view ChipsValueKey_MultiPlayer = "ChipsValueKey_MultiPlayer_Key";
   static constexpr std::string_view PowerChipsValueKey_MultiPlayer =
       "PowerChipsValueKey_MultiPlayer_Key";
+  // Every key of the wallet starts with one of these.
+  static constexpr std::array<std::string_view, 4> WalletKeyPrefixes{
+      ChipsValueKey_SignleMode, PowerChipsValueKey_SignleMode, ChipsValueKey_MultiPlayer,
+      PowerChipsValueKey_MultiPlayer};
 
   static int GetChipsValue_SignleMode();
   static void SetChipsValue_SignleMode(int ChipsValue);

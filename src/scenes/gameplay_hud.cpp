@@ -17,6 +17,7 @@
 #include "engine/ui/text_label.h"
 #include "game/rules/match_rules.h"
 #include "menus/hud_parts.h"
+#include "menus/player_pre_manager.h"
 #include "menus/ui_controller.h"
 #include "presentation/pass_event_app_metrica.h"
 #include "presentation/picture_caption.h"
@@ -59,6 +60,8 @@ constexpr float kPowerChipsRow = -300.0f;
 // A balance's change reads on a small line under the balance.
 constexpr float kChangeDrop = 62.0f;
 constexpr float kChangeLineHeight = 50.0f;
+constexpr float kUnsavedRow = -430.0f;
+constexpr Vec2 kUnsavedSize{800.0f, 60.0f};
 constexpr float kButtonRow = -560.0f;
 constexpr Vec2 kBannerSize{800.0f, 160.0f};
 // The words of a ribbon sit on its band, above the tails.
@@ -246,6 +249,12 @@ engine::TextLabel& balance(SceneObject& dialogPanel, std::string name, Place pla
   return number;
 }
 
+// Under the balances while they are not in the settings file.
+void unsavedBalances(SceneObject& dialogPanel) {
+  unsavedMark(dialogPanel, centred(0.0f, kUnsavedRow, kUnsavedSize),
+              PlayerPreManager::WalletKeyPrefixes, kBodyFont);
+}
+
 // A caption on the left and its balance on the right of one line of a dialog.
 engine::TextLabel& numberLine(SceneObject& dialogPanel, std::string name, float y,
                               std::string caption) {
@@ -292,6 +301,7 @@ void buildSinglePlayerDialog(UI_Controller& ui, SceneObject& canvas) {
              kTitleFont, engine::TextAlign::Left);
   ui.TotalChipstext = &numberLine(panel, "TotalChipstext", kChipsRow, "CHIPS");
   ui.TotalPowerChipsText = &numberLine(panel, "TotalPowerChipsText", kPowerChipsRow, "POWER CHIPS");
+  unsavedBalances(panel);
   buildBackToMenu(ui, panel);
 }
 
@@ -356,6 +366,7 @@ void buildTwoPlayerDialog(UI_Controller& ui, SceneObject& canvas) {
   ui.P2_CurrentGainTotalGoalsTextMM = two.score;
   ui.P2_TotalChipsTextMM = two.chips;
   ui.P2_TotalPowerChipsTextMM = two.powerChips;
+  unsavedBalances(panel);
   buildBackToMenu(ui, panel);
 }
 

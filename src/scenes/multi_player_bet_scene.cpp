@@ -8,6 +8,7 @@
 #include "menus/bet_buttons.h"
 #include "menus/computer_level_choice.h"
 #include "menus/multi_player_bet_selection_script.h"
+#include "menus/player_pre_manager.h"
 #include "menus/ui_controller.h"
 #include "presentation/clik_btn_bliker_class.h"
 #include "scenes/menu_bet_screen.h"
@@ -30,6 +31,8 @@ constexpr int kPowerDiceGoal = 5000;
 constexpr float kPanelInset = 60.0f;
 constexpr Vec2 kPanelSize{360.0f, 360.0f};
 constexpr Place kVersus{kTop, kCentre, {0.0f, kContentTop - kPanelSize.y / 2}, {200.0f, 100.0f}};
+// Under the "VS" between the players' counters while the wallet is not in the settings file.
+constexpr Place kUnsaved{kTop, kCentre, {0.0f, kVersus.offset.y - 90.0f}, {240.0f, 50.0f}};
 constexpr float kAvatarY = -100.0f;
 constexpr Vec2 kAvatarSize{160.0f, 160.0f};
 constexpr float kArrowX = 130.0f;
@@ -224,6 +227,7 @@ void buildMultiPlayerBet(engine::Runtime& runtime) {
   buildPlayerOne(ui, column);
   buildPlayerTwo(ui, column);
   label(column, "Versus", kVersus, "VS", kTitleFont);
+  unsavedMark(column, kUnsaved, PlayerPreManager::WalletKeyPrefixes, kSmallFont);
   SceneObject& choices = addChoices(column, kPanelSize.y - kContentTop, kChoicesSize);
   addPowerDiceOption(ui, choices, kPowerDiceRow);
   buildLevels(ui, choices);

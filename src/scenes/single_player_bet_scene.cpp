@@ -5,6 +5,7 @@
 #include "art/menu_pictures.h"
 #include "engine/runtime.h"
 #include "engine/ui/image.h"
+#include "menus/player_pre_manager.h"
 #include "menus/single_bet_selection_script.h"
 #include "menus/ui_controller.h"
 #include "scenes/menu_bet_screen.h"
@@ -31,6 +32,9 @@ constexpr Vec2 kChipsSize{220.0f, 70.0f};
 constexpr Vec2 kPowerChipsAt{710.0f, -210.0f};
 constexpr Vec2 kPowerChipsSize{180.0f, 70.0f};
 constexpr Vec2 kTopUpAt{895.0f, -210.0f};
+// Under both counters while the wallet is not in the settings file.
+constexpr Vec2 kUnsavedAt{600.0f, -268.0f};
+constexpr Vec2 kUnsavedSize{400.0f, 40.0f};
 
 // The choices from the top down: the power-dice option, the goal table's header and its rows,
 // first row first, then the stake over its slider.
@@ -73,6 +77,8 @@ void buildPlayer(UI_Controller& ui, SingleBetSelectionScript& goals, SceneObject
       addCounter(panel, "PowerChipCount", "Player1Total_PowerUpChipsCount_Text",
                  centreAt(kTopLeft, kPowerChipsAt, kPowerChipsSize), pictures.powerChip, kBodyFont)
           .number;
+  unsavedMark(panel, centreAt(kTopLeft, kUnsavedAt, kUnsavedSize),
+              PlayerPreManager::WalletKeyPrefixes, kSmallFont);
   button(panel, "DialogeOpenFun:INAppDialoge", centreAt(kTopLeft, kTopUpAt, kRoundButtonSize),
          pictures.roundButton, "+", [&ui, &goals] { ui.DialogeOpenFun(goals.INAppDialoge); });
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "art/menu_pictures.h"
+#include "art/palette.h"
 #include "engine/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/text_input.h"
 #include "menus/player_names.h"
 #include "presentation/dialoge_animtion_ui_click.h"
+#include "presentation/unsaved_mark.h"
 
 namespace scenes::ui {
 
@@ -21,6 +23,7 @@ constexpr engine::Vec3 kHoverScale{1.06f, 1.06f, 1.0f};
 constexpr engine::Color kTypedInk{0.1f, 0.1f, 0.12f, 1.0f};
 constexpr engine::Color kHintInk{0.45f, 0.45f, 0.5f, 1.0f};
 constexpr const char* kNameHint = "TYPE A NAME";
+constexpr const char* kNotSaved = "NOT SAVED";
 
 void hoverSwell(SceneObject& object, engine::Button& button) {
   auto& effect = object.add<DialogeAnimtion_UIClick>();
@@ -153,6 +156,22 @@ engine::TextLabel& nameInput(SceneObject& parent, std::string name, std::string 
     onChange();
   });
   return typed;
+}
+
+SceneObject& unsavedMark(SceneObject& parent, Place place,
+                         std::span<const std::string_view> keyPrefixes, float fontSize) {
+  SceneObject& watch = uiObject(parent, "UnsavedMark", place);
+  auto& mark = watch.add<UnsavedMark>();
+  mark.keyPrefixes.assign(keyPrefixes.begin(), keyPrefixes.end());
+  // On a strip of its own, so that it reads on the felt as well as on a dialog's panel.
+  mark.mark = &uiObject(watch, "NotSaved", centred(0.0f, 0.0f, place.size));
+  addImage(*mark.mark, art::menuPictures().stripPanel);
+  engine::TextLabel& text =
+      label(*mark.mark, "Text", centred(0.0f, 0.0f, place.size), kNotSaved, fontSize);
+  text.color = art::palette::loss;
+  text.bold = true;
+  mark.mark->setActive(false);
+  return watch;
 }
 
 }  // namespace scenes::ui

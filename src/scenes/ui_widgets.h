@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "ads/sdk/ad_settings.h"
 #include "engine/assets.h"
@@ -86,6 +88,11 @@ SceneObject& button(SceneObject& parent, std::string name, Place place, engine::
 // A slider on a track, running its handler at every change of its value.
 engine::Slider& slider(SceneObject& parent, std::string name, Place place, Vec2 range,
                        std::function<void(float)> onChange);
+
+// A mark that shows while a value stored under one of the prefixes has not reached the settings
+// file, and goes once it has: "NOT SAVED" in the colour of a loss on a dark strip.
+engine::SceneObject& unsavedMark(SceneObject& parent, Place place,
+                                 std::span<const std::string_view> keyPrefixes, float fontSize);
 
 // A one-line name field: its text shows in the label on child 0 (child 1 is the hint shown
 // while it is empty), and every change runs the handler after the label shows the new text.

@@ -457,14 +457,21 @@ TEST_F(SqliteSettingsFileTest, ABatchThatFailsHalfwayLeavesTheFileAsItWas) {
   store->setFloat("Volume", 0.5f);  // a drag of a slider fails many times, but says so once
   store->setFloat("Volume", 0.25f);
   const bool shownWhileFailing = !log.shownNotice().empty();
+  store->saveAgain();  // no use while the disk is full
+  const bool toldUnsaved =
+      store->unsavedUnder("Co") && store->unsavedUnder("Volume") && !store->unsavedUnder("Gems");
   setrlimit(RLIMIT_FSIZE, &room);  // stderr may be a file too
-  store->setInt("Gems", 1);        // once there is room again, what was held is saved with it
+  store->saveAgain();              // once there is room again, what was held is saved
+  const bool toldSaved = !store->unsavedUnder("");
+  store->setInt("Gems", 1);
   for (const std::string& line : log.lines()) std::cerr << line << '\n';
   const bool keptForTheRun = store->getInt("Coins") == 4;
   const bool saidTwice = log.lines().size() == 2 && contains(log.lines()[1], "saving works again");
   // The screen says so while saving fails, and no longer once it works.
   const bool shownOnlyWhileFailing = shownWhileFailing && log.shownNotice().empty();
-  std::exit(keptForTheRun && saidTwice && shownOnlyWhileFailing ? EXIT_SUCCESS : EXIT_FAILURE);
+  std::exit(keptForTheRun && saidTwice && shownOnlyWhileFailing && toldUnsaved && toldSaved
+                ? EXIT_SUCCESS
+                : EXIT_FAILURE);
 }
 
 TEST_F(SqliteSettingsFileTest, FailedWritesAreLoggedOnceAndSavedWhenThereIsRoomAgain) {

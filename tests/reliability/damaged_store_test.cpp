@@ -341,8 +341,11 @@ struct Permissions {
   for (const std::string& line : log.lines()) std::cerr << line << '\n';
   const bool playsOn = store->getInt(kChips) == 2;
   const bool saidOnScreen = !log.shownNotice().empty();
-  std::exit(readStored && playsOn && saidOnScreen && log.lines().size() == 1 ? EXIT_SUCCESS
-                                                                             : EXIT_FAILURE);
+  // What the run wrote is never kept; what it only read is still in the file.
+  const bool toldUnsaved = store->unsavedUnder(kChips) && !store->unsavedUnder(kPowerChips);
+  std::exit(readStored && playsOn && saidOnScreen && toldUnsaved && log.lines().size() == 1
+                ? EXIT_SUCCESS
+                : EXIT_FAILURE);
 }
 
 class ReadOnlyStoreTest : public testing::TestWithParam<Permissions> {};
