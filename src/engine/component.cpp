@@ -11,7 +11,7 @@ Component::Component() : id_(liveness::born()) {}
 
 // The runtime keeps plain pointers to live components; none may outlast its component.
 Component::~Component() {
-  liveComponentsChanged();
+  if (object_ != nullptr) runtime().sceneChanged();
   liveness::died(id_);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/liveness.h"
 #include "engine/members.h"
@@ -73,6 +74,10 @@ class Component {
   void sendDisable();
   // Tells the runtime that the components its frames walk may have changed.
   void liveComponentsChanged();
+  // Of the moments every frame asks about, those this component's class fills in; the frames
+  // reach a component only for those, and for its start.
+  template <class T>
+  void learnMomentsOf();
 
   SceneObject* object_ = nullptr;
   ObjectId id_ = 0;
@@ -82,7 +87,17 @@ class Component {
   // Between its onEnable and its onDisable. Moments can switch objects on and off while the
   // engine is still walking the hierarchy; this keeps each onEnable matched by one onDisable.
   bool live_ = false;
+  bool updates_ = false;
+  bool timed_ = false;  // tells of its own events: busy() or nextEventIn()
   std::unique_ptr<Members> members_;
 };
+
+// A class that leaves a moment alone names the base's own function when asked for it.
+template <class T>
+void Component::learnMomentsOf() {
+  updates_ = !std::is_same_v<decltype(&T::update), decltype(&Component::update)>;
+  timed_ = !std::is_same_v<decltype(&T::busy), decltype(&Component::busy)> ||
+           !std::is_same_v<decltype(&T::nextEventIn), decltype(&Component::nextEventIn)>;
+}
 
 }  // namespace engine

@@ -65,6 +65,7 @@ Runtime& Runtime::current() {
 // --- Objects ------------------------------------------------------------------------------
 
 SceneObject& Runtime::createObject(std::string name) {
+  sceneChanged();
   roots_.push_back(std::make_unique<SceneObject>(*this, nullptr, std::move(name)));
   return *roots_.back();
 }
@@ -152,22 +153,43 @@ void Runtime::loadSceneNow(std::string_view name) {
 
 // --- Frames -------------------------------------------------------------------------------
 
-// An inactive object hides its whole subtree, so the walk skips it without asking each child.
-void Runtime::collectLive(const SceneObject& object, std::vector<Component*>& found) {
-  if (!object.activeSelf()) return;
+// Inactive objects are walked too: switching them on must not call for another walk.
+void Runtime::collectFramed(const SceneObject& object) const {
   for (const auto& c : object.components()) {
-    if (c->enabled() && c->awoken_) found.push_back(c.get());
+    if (const auto* overlay = dynamic_cast<const ScreenOverlay*>(c.get())) {
+      overlays_.push_back(overlay);
+    }
+    if (!c->started_ || framedOnceStarted(*c)) framed_.push_back(c.get());
   }
-  for (const auto& child : object.children()) collectLive(*child, found);
+  for (const auto& child : object.children()) collectFramed(*child);
 }
 
-const std::vector<Component*>& Runtime::liveComponents() const {
-  if (liveComponentsVersion_ != treeVersion_) {
-    liveComponents_.clear();
-    for (const auto& root : roots_) collectLive(*root, liveComponents_);
-    liveComponentsVersion_ = treeVersion_;
+bool Runtime::framedOnceStarted(const Component& c) const {
+  return c.updates_ || c.timed_ ||
+         std::find(overlays_.begin(), overlays_.end(), &c) != overlays_.end();
+}
+
+const std::vector<Component*>& Runtime::framed() const {
+  if (!framedValid_) {
+    framed_.clear();
+    overlays_.clear();
+    for (const auto& root : roots_) collectFramed(*root);
+    framedValid_ = true;
   }
-  return liveComponents_;
+  return framed_;
+}
+
+bool Runtime::live(const Component& c) {
+  return c.awoken_ && c.enabled_ && c.object_->activeInHierarchy();
+}
+
+template <class Keep>
+std::vector<Component*> Runtime::liveFramed(const Keep& keep) const {
+  std::vector<Component*> found;
+  for (Component* c : framed()) {
+    if (keep(*c) && live(*c)) found.push_back(c);
+  }
+  return found;
 }
 
 namespace {
@@ -180,9 +202,10 @@ Component* stillLive(const WeakRef<Component>& ref) {
 // A moment may destroy other components, even the whole scene (a load at once), or switch them
 // off. Until one changes the tree, every component found is still live and is reached at once;
 // after that, each is reached through a weak reference and asked again.
-template <class Moment>
-void Runtime::forEachLive(const Moment& moment) {
-  const std::vector<Component*> live = liveComponents();
+template <class Keep, class Moment>
+void Runtime::forEachLive(const Keep& keep, const Moment& moment) {
+  const std::vector<Component*> live = liveFramed(keep);
+  if (live.empty()) return;
   const std::vector<WeakRef<Component>> refs(live.begin(), live.end());
   const std::uint64_t unchanged = treeVersion_;
   for (std::size_t i = 0; i < live.size(); ++i) {
@@ -192,17 +215,24 @@ void Runtime::forEachLive(const Moment& moment) {
 }
 
 void Runtime::runStarts() {
-  forEachLive([](Component& c) {
-    if (c.started_) return;
-    c.started_ = true;
-    c.start();
-  });
+  forEachLive([](const Component& c) { return !c.started_; },
+              [](Component& c) {
+                if (c.started_) return;
+                c.started_ = true;
+                c.start();
+              });
+  if (!framedValid_) return;
+  framed_.erase(
+      std::remove_if(framed_.begin(), framed_.end(),
+                     [this](const Component* c) { return c->started_ && !framedOnceStarted(*c); }),
+      framed_.end());
 }
 
 void Runtime::runUpdates() {
-  forEachLive([](Component& c) {
-    if (c.started_) c.update();
-  });
+  forEachLive([](const Component& c) { return c.updates_ && c.started_; },
+              [](Component& c) {
+                if (c.started_) c.update();
+              });
 }
 
 void Runtime::endOfFrame() {
@@ -269,10 +299,9 @@ std::optional<double> Runtime::noticeLeft() const {
 }
 
 bool Runtime::gamePaused() const {
-  const std::vector<Component*>& live = liveComponents();
-  return std::any_of(live.begin(), live.end(), [](const Component* c) {
-    const auto* overlay = dynamic_cast<const ScreenOverlay*>(c);
-    return overlay != nullptr && overlay->content().fullScreen;
+  framed();
+  return std::any_of(overlays_.begin(), overlays_.end(), [](const ScreenOverlay* overlay) {
+    return live(*overlay) && overlay->content().fullScreen;
   });
 }
 
@@ -281,14 +310,16 @@ bool Runtime::busy() const {
   if (calls_.pending() || sequences_.pending() || tweens_.pending()) return true;
   // A component still waiting for its start (a scene that has just loaded) has its first
   // frame to come.
-  if (startsPending()) return true;
-  const std::vector<Component*>& live = liveComponents();
-  return std::any_of(live.begin(), live.end(), [](const Component* c) { return c->busy(); });
+  const std::vector<Component*>& all = framed();
+  return std::any_of(all.begin(), all.end(), [](const Component* c) {
+    return live(*c) && (!c->started_ || (c->timed_ && c->busy()));
+  });
 }
 
 bool Runtime::startsPending() const {
-  const std::vector<Component*>& live = liveComponents();
-  return std::any_of(live.begin(), live.end(), [](const Component* c) { return !c->started_; });
+  const std::vector<Component*>& all = framed();
+  return std::any_of(all.begin(), all.end(),
+                     [](const Component* c) { return !c->started_ && live(*c); });
 }
 
 std::optional<double> Runtime::nextEventIn() const {
@@ -305,8 +336,13 @@ std::optional<double> Runtime::nextEventIn() const {
     if (auto due = sequences_.nextDue()) consider(*due - now);
     consider(tweens_.nextEndIn());
   }
-  for (Component* c : liveComponents()) {
-    consider(c->started_ ? c->nextEventIn() : std::optional<double>(0.0));
+  for (const Component* c : framed()) {
+    if (!live(*c)) continue;
+    if (!c->started_) {
+      consider(0.0);
+    } else if (c->timed_) {
+      consider(c->nextEventIn());
+    }
   }
   consider(noticeLeft());
   if (next) next = toFrameAfter(*next);

@@ -22,6 +22,8 @@
 
 namespace engine {
 
+class ScreenOverlay;
+
 // Everything the game runs on, in one visible place: the objects of the loaded scene and the
 // persistent ones, the clock with its delayed calls, sequences and tweens, the random source,
 // the log, the stored settings, the screen, the application and the backend's outputs.
@@ -119,17 +121,28 @@ class Runtime {
   friend class SceneObject;
   friend class Component;
 
-  // The awake, enabled components of active objects in scene order: what a walk of the whole
-  // tree finds. A frame asks for them several times, and the frame loops between frames, while
-  // the tree seldom changes; so the walk's result is kept until anything it depends on changes.
-  const std::vector<Component*>& liveComponents() const;
-  static void collectLive(const SceneObject& object, std::vector<Component*>& found);
-  // Objects and components call this whenever they change what the walk would find: a
-  // component woken, enabled, disabled or destroyed, an object switched on or off.
+  // A frame reaches only the components that do something in it: those whose class updates,
+  // tells of its own events or lays an overlay, and those yet to start. They are kept in scene
+  // order, found again by a walk of the tree whenever an object or a component is added or
+  // removed, which seldom happens once a scene is up; switching objects on and off leaves them.
+  const std::vector<Component*>& framed() const;
+  bool framedOnceStarted(const Component& c) const;
+  void collectFramed(const SceneObject& object) const;
+  // Those of them that are live now: awake, enabled, on an active object.
+  template <class Keep>
+  std::vector<Component*> liveFramed(const Keep& keep) const;
+  static bool live(const Component& c);
+  // Objects and components call these whenever they change what a walk would find: a component
+  // woken, enabled, disabled or destroyed, an object switched on or off; and an object or a
+  // component added or removed.
   void liveComponentsChanged() { ++treeVersion_; }
-  // Runs a moment on each live component, in scene order.
-  template <class Moment>
-  void forEachLive(const Moment& moment);
+  void sceneChanged() {
+    ++treeVersion_;
+    framedValid_ = false;
+  }
+  // Runs a moment on each live component the filter keeps, in scene order.
+  template <class Keep, class Moment>
+  void forEachLive(const Keep& keep, const Moment& moment);
   void runStarts();
   void runUpdates();
   void endOfFrame();
@@ -160,8 +173,9 @@ class Runtime {
 
   // Before the objects, so that the components dying with them find it still there.
   std::uint64_t treeVersion_ = 1;
-  mutable std::vector<Component*> liveComponents_;
-  mutable std::uint64_t liveComponentsVersion_ = 0;
+  mutable std::vector<Component*> framed_;
+  mutable std::vector<const ScreenOverlay*> overlays_;
+  mutable bool framedValid_ = false;
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<ObjectId> persistent_;
   std::vector<WeakRef<SceneObject>> doomed_;

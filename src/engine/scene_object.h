@@ -61,6 +61,7 @@ class SceneObject {
   template <class T, class... Args>
   T& add(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    owned->template learnMomentsOf<T>();
     T& component = *owned;
     attach(std::move(owned));
     return component;
