@@ -11,7 +11,7 @@ Component::Component() : id_(liveness::born()) {}
 
 // The runtime keeps plain pointers to live components; none may outlast its component.
 Component::~Component() {
-  if (object_ != nullptr) runtime().sceneChanged();
+  if (object_ != nullptr) runtime().framedComponentsChanged();
   liveness::died(id_);
 }
 
@@ -32,7 +32,7 @@ void Component::setEnabled(bool enabled) {
 void Component::enterHierarchy() {
   if (!awoken_) {
     awoken_ = true;
-    liveComponentsChanged();
+    runtime().framedComponentsChanged();
     awake();
   }
   sendEnable();

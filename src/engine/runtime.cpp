@@ -65,7 +65,7 @@ Runtime& Runtime::current() {
 // --- Objects ------------------------------------------------------------------------------
 
 SceneObject& Runtime::createObject(std::string name) {
-  sceneChanged();
+  framedComponentsChanged();
   roots_.push_back(std::make_unique<SceneObject>(*this, nullptr, std::move(name)));
   return *roots_.back();
 }
@@ -153,13 +153,14 @@ void Runtime::loadSceneNow(std::string_view name) {
 
 // --- Frames -------------------------------------------------------------------------------
 
-// Inactive objects are walked too: switching them on must not call for another walk.
+// Inactive objects are walked too: switching them on must not call for another walk. A component
+// that never woke has no moments to receive; it joins when it wakes.
 void Runtime::collectFramed(const SceneObject& object) const {
   for (const auto& c : object.components()) {
     if (const auto* overlay = dynamic_cast<const ScreenOverlay*>(c.get())) {
       overlays_.push_back(overlay);
     }
-    if (!c->started_ || framedOnceStarted(*c)) framed_.push_back(c.get());
+    if (c->awoken_ && (!c->started_ || framedOnceStarted(*c))) framed_.push_back(c.get());
   }
   for (const auto& child : object.children()) collectFramed(*child);
 }
@@ -215,13 +216,17 @@ void Runtime::forEachLive(const Keep& keep, const Moment& moment) {
 }
 
 void Runtime::runStarts() {
+  bool started = false;
   forEachLive([](const Component& c) { return !c.started_; },
-              [](Component& c) {
+              [&started](Component& c) {
                 if (c.started_) return;
                 c.started_ = true;
+                started = true;
                 c.start();
               });
-  if (!framedValid_) return;
+  // Started, a component that neither updates nor tells of events has nothing more to do in a
+  // frame.
+  if (!started || !framedValid_) return;
   framed_.erase(
       std::remove_if(framed_.begin(), framed_.end(),
                      [this](const Component* c) { return c->started_ && !framedOnceStarted(*c); }),

@@ -134,9 +134,9 @@ class Runtime {
   static bool live(const Component& c);
   // Objects and components call these whenever they change what a walk would find: a component
   // woken, enabled, disabled or destroyed, an object switched on or off; and an object or a
-  // component added or removed.
+  // component added or removed, or a component woken.
   void liveComponentsChanged() { ++treeVersion_; }
-  void sceneChanged() {
+  void framedComponentsChanged() {
     ++treeVersion_;
     framedValid_ = false;
   }

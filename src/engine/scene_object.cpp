@@ -39,7 +39,7 @@ SceneObject* SceneObject::child(std::size_t index) const {
 }
 
 SceneObject& SceneObject::addChild(std::string name) {
-  runtime_->sceneChanged();
+  runtime_->framedComponentsChanged();
   children_.push_back(std::make_unique<SceneObject>(*runtime_, this, std::move(name)));
   return *children_.back();
 }
@@ -155,7 +155,7 @@ Component* SceneObject::getByType(std::string_view typeName) const {
 
 void SceneObject::attach(std::unique_ptr<Component> component) {
   component->object_ = this;
-  runtime_->sceneChanged();
+  runtime_->framedComponentsChanged();
   components_.push_back(std::move(component));
   Component& added = *components_.back();
   if (runtime_->loading() || !activeInHierarchy()) return;
