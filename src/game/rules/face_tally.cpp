@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/rules/up_to_six.h"
+
 namespace rules {
 
 namespace {
@@ -40,8 +42,8 @@ bool isThreePairs(const FaceTally& tally) {
          std::count(tally.counts.begin(), tally.counts.end(), kPairSize) == kPairsInThreePairs;
 }
 
-std::vector<std::size_t> diceShowing(std::span<const Face> faces, Face face) {
-  std::vector<std::size_t> dice;
+DicePositions diceShowing(std::span<const Face> faces, Face face) {
+  DicePositions dice;
   for (std::size_t die = 0; die < faces.size(); ++die) {
     if (faces[die] == face) dice.push_back(die);
   }

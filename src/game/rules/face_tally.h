@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <span>
-#include <vector>
 
 namespace rules {
 
@@ -34,8 +33,5 @@ bool formsSet(const FaceTally& tally, Face face);
 bool isStraight(const FaceTally& tally);
 // Six dice showing three faces exactly twice each; four equal faces are not two pairs.
 bool isThreePairs(const FaceTally& tally);
-
-// The positions of the dice showing the face, in the order given.
-std::vector<std::size_t> diceShowing(std::span<const Face> faces, Face face);
 
 }  // namespace rules

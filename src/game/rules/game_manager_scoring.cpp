@@ -45,7 +45,7 @@ int GameManager::GetScore_WITH_RespectRules_OFCurrentActiveLevelObj(
 
 void GameManager::showDiceScoreTag(engine::SceneObject* slot, const rules::SlotScore& score) {
   engine::SceneObject& points = die_slot::points(*slot);
-  points.get<engine::TextLabel>()->text = score.tagText;
+  points.get<engine::TextLabel>()->text = score.tagText();
   points.setActive(true);
   die_slot::scoreTag(*slot).setActive(score.tagShown);
 }

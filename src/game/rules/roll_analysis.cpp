@@ -1,14 +1,14 @@
 #include "game/rules/roll_analysis.h"
 
-#include <numeric>
+#include <algorithm>
 
 namespace rules {
 
 namespace {
 
-std::vector<std::size_t> wholeThrow(std::size_t dice) {
-  std::vector<std::size_t> lit(dice);
-  std::iota(lit.begin(), lit.end(), std::size_t{0});
+DicePositions wholeThrow(std::size_t dice) {
+  DicePositions lit;
+  for (std::size_t die = 0; die < dice; ++die) lit.push_back(die);
   return lit;
 }
 
@@ -17,19 +17,19 @@ bool lightsFace(const FaceTally& tally, Face face) {
   return face == kFaceOne || face == kFaceFive || formsSet(tally, face);
 }
 
-std::vector<std::size_t> singlesAndSets(std::span<const Face> faces, const FaceTally& tally) {
-  std::vector<std::size_t> lit;
+DicePositions singlesAndSets(std::span<const Face> faces, const FaceTally& tally) {
+  DicePositions lit;
   for (Face face = 0; face < kFaceCount; ++face) {
     if (!lightsFace(tally, face)) continue;
-    const std::vector<std::size_t> showing = diceShowing(faces, face);
-    lit.insert(lit.end(), showing.begin(), showing.end());
+    for (std::size_t die : diceShowing(faces, face)) lit.push_back(die);
   }
   return lit;
 }
 
 }  // namespace
 
-ThrowAnalysis analyseThrow(std::span<const Face> faces) {
+ThrowAnalysis analyseThrow(std::span<const Face> thrown) {
+  const std::span<const Face> faces = thrown.first(std::min(thrown.size(), kMaxDice));
   const FaceTally tally = tallyFaces(faces);
   ThrowAnalysis analysis;
   // A straight or three pairs scores only as a whole, so every die of it lights, even those

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 #include <span>
-#include <vector>
 
 #include "game/rules/face_tally.h"
+#include "game/rules/up_to_six.h"
 
 namespace rules {
 
@@ -13,11 +13,12 @@ namespace rules {
 // otherwise by face (ones, then sets of twos, threes and fours, then fives, then sets of sixes)
 // and within a face in throw order. A farkle lights nothing.
 struct ThrowAnalysis {
-  std::vector<std::size_t> litDice;
+  DicePositions litDice;
   bool isFarkle = false;
 };
 
-// faces: the dice just thrown, in throw order (one to six of them).
+// faces: the dice just thrown, in throw order (one to six of them; any past the sixth are not
+// looked at).
 ThrowAnalysis analyseThrow(std::span<const Face> faces);
 
 }  // namespace rules

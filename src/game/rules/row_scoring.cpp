@@ -1,5 +1,6 @@
 #include "game/rules/row_scoring.h"
 
+#include <algorithm>
 #include <array>
 
 #include "game/rules/match_rules.h"
@@ -10,10 +11,7 @@ namespace {
 
 constexpr std::size_t kDiceInTriple = kSetSize;
 
-// A die that earns nothing yet (the first of a set still being set aside) says so in a number,
-// as every other tag does.
-constexpr const char* kUnscoredTag = "0";
-constexpr const char* kClearedTag = " ";
+constexpr const char* kHiddenTag = " ";
 
 int singlePoints(Face face) {
   if (face == kFaceOne) return kOnePoints;
@@ -26,7 +24,9 @@ int scoreSingles(std::span<const Face> faces, RowScore& row) {
   int points = 0;
   for (Face face : faces) {
     const int single = singlePoints(face);
-    row.slots.push_back({single, true, single > 0 ? std::to_string(single) : kUnscoredTag});
+    // A die that earns nothing yet (the first of a set still being set aside) says so in a
+    // number, as every other tag does.
+    row.slots.push_back({single, true, single});
     points += single;
   }
   return points;
@@ -35,13 +35,13 @@ int scoreSingles(std::span<const Face> faces, RowScore& row) {
 // Returns the points the die had, so the caller can take them out of the row.
 int clearSlot(SlotScore& slot) {
   const int had = slot.points;
-  slot = {0, false, kClearedTag};
+  slot = {0, false, 0};
   return had;
 }
 
 void showValue(SlotScore& slot, int value) {
   slot.tagShown = true;
-  slot.tagText = std::to_string(value);
+  slot.tagValue = value;
 }
 
 int setCount(const FaceTally& tally) {
@@ -59,7 +59,7 @@ Face lowestSetFace(const FaceTally& tally) {
 }
 
 // The fourth, fifth and sixth equal die each earn the triple value on their own.
-int scoreExtraDice(const std::vector<std::size_t>& set, int value, RowScore& row) {
+int scoreExtraDice(const DicePositions& set, int value, RowScore& row) {
   int added = 0;
   for (std::size_t k = kDiceInTriple; k < set.size(); ++k) {
     SlotScore& slot = row.slots[set[k]];
@@ -91,7 +91,7 @@ int scoreSets(std::span<const Face> faces, const FaceTally& tally, RowScore& row
   const int sets = setCount(tally);
   if (sets == 0) return 0;
   const Face setFace = lowestSetFace(tally);
-  const std::vector<std::size_t> set = diceShowing(faces, setFace);
+  const DicePositions set = diceShowing(faces, setFace);
   int change = 0;
   for (std::size_t die : set) change -= clearSlot(row.slots[die]);
   const int value = tripleValue(setFace);
@@ -117,9 +117,11 @@ int tripleValue(Face face) {
   return isFace(face) ? kTripleValues[static_cast<std::size_t>(face)] : 0;
 }
 
-RowScore scoreRow(std::span<const Face> faces) {
+std::string SlotScore::tagText() const { return tagShown ? std::to_string(tagValue) : kHiddenTag; }
+
+RowScore scoreRow(std::span<const Face> dice) {
+  const std::span<const Face> faces = dice.first(std::min(dice.size(), kMaxDice));
   RowScore row;
-  row.slots.reserve(faces.size());
   const FaceTally tally = tallyFaces(faces);
   int points = scoreSingles(faces, row);
   points += scoreSets(faces, tally, row);

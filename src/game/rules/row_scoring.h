@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "game/rules/face_tally.h"
+#include "game/rules/up_to_six.h"
 
 namespace rules {
 
@@ -14,12 +14,14 @@ namespace rules {
 int tripleValue(Face face);
 
 // One occupied slot after scoring: the points this die earns on its own and its score tag.
-// A hidden tag always carries the text " "; a shown one carries "100", "50", "0" or a set's
-// value.
+// A hidden tag always carries the text " "; a shown one carries its number: "100", "50", "0"
+// or a set's value.
 struct SlotScore {
   int points = 0;
   bool tagShown = false;
-  std::string tagText;
+  int tagValue = 0;
+
+  std::string tagText() const;
 };
 
 // The row's combo line belongs to the lowest face that forms a set. slot is the position of
@@ -32,12 +34,13 @@ struct ComboLine {
 
 struct RowScore {
   int points = 0;
-  std::vector<SlotScore> slots;  // one per die, in the order given
+  UpToSix<SlotScore> slots;  // one per die, in the order given
   ComboLine comboLine;
 };
 
 // faces: the dice on a board row in slot order; the board keeps them sorted highest face
-// first, and the combo line and the tag of a second set follow from that order.
+// first, and the combo line and the tag of a second set follow from that order. Dice past the
+// sixth are not looked at.
 RowScore scoreRow(std::span<const Face> faces);
 
 }  // namespace rules

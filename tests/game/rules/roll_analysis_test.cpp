@@ -28,7 +28,7 @@ class AnalyseThrow : public ::testing::TestWithParam<ThrowCase> {};
 TEST_P(AnalyseThrow, LightsTheScoringDiceInRuleOrder) {
   const ThrowCase& c = GetParam();
   const ThrowAnalysis analysis = analyseThrow(facesOf(c.pips));
-  EXPECT_EQ(analysis.litDice, c.lit);
+  EXPECT_EQ(std::vector<std::size_t>(analysis.litDice.begin(), analysis.litDice.end()), c.lit);
   EXPECT_EQ(analysis.isFarkle, c.lit.empty());
 }
 

@@ -84,7 +84,7 @@ TEST_P(RowDisplay, WritesSlotsTagsAndComboLine) {
   for (std::size_t k = 0; k < row.slots.size(); ++k) {
     SCOPED_TRACE("slot " + std::to_string(k));
     EXPECT_EQ(row.slots[k].points, c.slotPoints[k]);
-    EXPECT_EQ(row.slots[k].tagText, c.tags[k]);
+    EXPECT_EQ(row.slots[k].tagText(), c.tags[k]);
     EXPECT_EQ(row.slots[k].tagShown, c.tags[k] != " ");
   }
   EXPECT_EQ(row.comboLine.shown, c.comboValue != 0);
