@@ -17,6 +17,9 @@ namespace {
 constexpr int kLargestWindowSide = engine::Screen::kLargestSide;
 // More matches or random actions than anyone waits for; a bigger number is a typing slip.
 constexpr int kMostSimulatedMatches = 1000000;
+// Far past any goal or stake of the game, which a balance run may still want to try.
+constexpr int kMostPoints = 1000000;
+constexpr int kMostChips = 1000000;
 constexpr int kMostMonkeyActions = 100000000;
 
 constexpr const char* kDescription =
@@ -95,6 +98,15 @@ const char* modeName(Mode mode) {
     default:
       return "play";
   }
+}
+
+CLI::Validator modeCheck() {
+  return {[](const std::string& text) {
+            return simulatedModeNamed(text)
+                       ? std::string()
+                       : "bad value " + text + " (write SINGLE_PLAYER, MULTI_PLAYER or VsCOMPUTER)";
+          },
+          "", "MODE"};
 }
 
 CLI::Validator powerCheck() {
@@ -180,20 +192,54 @@ class Parser {
                   ->fallthrough()
                   ->footer("Also: --data-dir DIR (farkle --help)");
     script_->add_option("FILE", line.scriptFile, "the scenario script")->required();
-    simulate_ = app_.add_subcommand("simulate",
-                                    "play N matches against the computer headless, seeds S, "
-                                    "S+1, ..., and sum them up in one line")
-                    ->fallthrough()
-                    ->footer("Also: --seed S, --power on|off (farkle --help)");
-    simulate_->add_option("N", line.simulatedMatches, "how many matches")
-        ->required()
-        ->check(countCheck("matches", kMostSimulatedMatches));
+    addSimulateCommand();
     monkey_ = app_.add_subcommand("monkey",
                                   "play random taps, presses, slides, typing, back keys and "
                                   "waits through every screen, checking what must always hold")
                   ->fallthrough()
                   ->footer("Also: --seed S, --actions N (farkle --help)");
     odds_ = addOddsCommand(app_, line.odds);
+  }
+
+  // The balance tool: whole matches headless, seeds S, S+1, ..., and what they add up to.
+  void addSimulateCommand() {
+    SimulationOptions& options = result_.commandLine.simulation;
+    simulate_ = app_.add_subcommand("simulate",
+                                    "play N matches headless, seeds S, S+1, ..., and print what "
+                                    "they add up to: totals, wins, farkles, free rolls, wallets")
+                    ->fallthrough()
+                    ->footer("Also: --seed S, --power on|off (farkle --help)");
+    const CLI::Validator matchCount = countCheck("matches", kMostSimulatedMatches);
+    simulate_->add_option("N", matches_, "how many matches (or --matches N)")->check(matchCount);
+    simulate_->add_option("--matches", matchesOption_, "how many matches")
+        ->type_name("N")
+        ->check(matchCount);
+    simulate_->add_option("--mode", mode_, "SINGLE_PLAYER, MULTI_PLAYER or VsCOMPUTER (default)")
+        ->type_name("MODE")
+        ->check(modeCheck());
+    simulate_->add_option("--goal", goal_, "the match's goal (default: the bet screen's)")
+        ->type_name("G")
+        ->check(countCheck("points", kMostPoints));
+    simulate_->add_option("--bet", bet_, "the stake or bet (default: the bet screen's)")
+        ->type_name("B")
+        ->check(countCheck("chips", kMostChips));
+    simulate_->add_flag("--json", options.json, "print the figures as JSON");
+  }
+
+  void readSimulation() {
+    SimulationOptions& options = result_.commandLine.simulation;
+    options.firstSeed = result_.commandLine.seed;
+    options.powerDice = power_ == "on";
+    if (!mode_.empty()) options.mode = *simulatedModeNamed(mode_);
+    if (simulate_->count("--goal") > 0) options.goal = goal_;
+    if (simulate_->count("--bet") > 0) options.bet = bet_;
+    const bool counted = simulate_->count("N") > 0;
+    const bool countedByOption = simulate_->count("--matches") > 0;
+    if (counted && countedByOption) fail("give the number of matches once: N or --matches N");
+    if (!counted && !countedByOption) {
+      fail("simulate needs the number of matches: farkle simulate N, or --matches N");
+    }
+    options.matches = counted ? matches_ : matchesOption_;
   }
 
   std::string helpOfCommandGiven() const {
@@ -210,13 +256,15 @@ class Parser {
   void readMode() {
     CommandLine& line = result_.commandLine;
     if (script_->parsed()) line.mode = Mode::Script;
-    if (simulate_->parsed()) line.mode = Mode::Simulate;
+    if (simulate_->parsed()) {
+      line.mode = Mode::Simulate;
+      readSimulation();
+    }
     if (monkey_->parsed()) line.mode = Mode::Monkey;
     if (odds_->parsed()) {
       line.mode = Mode::Odds;
       readOddsOptions(*odds_, line.odds);
     }
-    line.powerDice = power_ == "on";
   }
 
   void readWindowSize() {
@@ -245,6 +293,11 @@ class Parser {
   CLI::App* odds_ = nullptr;
   std::string size_;
   std::string power_;
+  int matches_ = 0;
+  int matchesOption_ = 0;
+  std::string mode_;
+  int goal_ = 0;
+  int bet_ = 0;
   ParsedCommandLine result_;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/odds_command.h"
+#include "app/simulation_options.h"
 
 namespace app {
 
@@ -23,9 +24,8 @@ struct CommandLine {
   std::string dataDir;
   std::optional<WindowSize> windowSize;  // play only
   bool fullscreen = false;               // play only
-  int simulatedMatches = 0;              // simulate only
   std::uint64_t seed = 1;                // simulate: the first match's seed; monkey: its seed
-  bool powerDice = false;                // simulate only
+  SimulationOptions simulation;          // simulate only
   int monkeyActions = 5000;              // monkey only
   OddsOptions odds;                      // odds only
 };

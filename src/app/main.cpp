@@ -135,8 +135,7 @@ int main(int argc, char** argv) {
     case app::Mode::Script:
       return runScript(line);
     case app::Mode::Simulate:
-      return app::runSimulation(line.simulatedMatches, line.seed, line.powerDice, std::cout,
-                                std::cerr);
+      return app::runSimulation(line.simulation, std::cout, std::cerr);
     case app::Mode::Monkey:
       return runMonkey(line);
     case app::Mode::Odds:

@@ -3,17 +3,12 @@
 #include <fmt/format.h>
 
 #include <cstdint>
-#include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 
-#include "app/script/game_setup.h"
-#include "engine/memory_settings_store.h"
 #include "engine/runtime.h"
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "game/match/farkle_dust_bin_controller.h"
 #include "game/match/game_manager.h"
 #include "game/match/roll_dice_controller.h"
@@ -27,12 +22,14 @@ namespace {
 // Far more than any match needs: a match that gets here is stuck.
 constexpr int kMostMovesPerMatch = 5000;
 constexpr double kLongestMatchSeconds = 3600.0;
-// Odds, one in N, that player 1 takes a chance it is offered.
+// Odds, one in N, that a human player takes a chance it is offered.
 constexpr int kTakesAPower = 4;
 constexpr int kTakesFarkleMinus = 2;
 constexpr int kBanksEarly = 2;
-// With fewer free dice than this, player 1 banks whenever it may.
+// With fewer free dice than this, a human player banks whenever it may.
 constexpr std::size_t kFewDiceLeft = 3;
+
+using Mode = AppController::GamePlayMode;
 
 bool pressable(const engine::SceneObject& object) {
   return object.activeInHierarchy() && object.get<engine::Button>()->interactable;
@@ -42,11 +39,27 @@ int numberField(GameManager& match, std::string_view name) {
   return static_cast<int>(match.members().findField(name)->read().number);
 }
 
-// Player 1 makes one move each time the table is still: the choices come from its own random
-// source, so the match's draws stay those of the seed.
-class Player1 {
+bool flagField(GameManager& match, std::string_view name) {
+  return match.members().findField(name)->read().flag;
+}
+
+Mode gamePlayModeOf(SimulatedMode mode) {
+  switch (mode) {
+    case SimulatedMode::SinglePlayer:
+      return Mode::SINGLE_PLAYER;
+    case SimulatedMode::MultiPlayer:
+      return Mode::MULTI_PLAYER;
+    case SimulatedMode::VsComputer:
+      break;
+  }
+  return Mode::VsCOMPUTER;
+}
+
+// A human player makes one move each time the table is still, whoever's turn it is: the choices
+// come from its own random source, so the match's draws stay those of the seed.
+class TappingPlayer {
  public:
-  Player1(engine::Runtime& runtime, std::uint64_t seed) : runtime_(runtime), choices_(seed) {}
+  TappingPlayer(engine::Runtime& runtime, std::uint64_t seed) : runtime_(runtime), choices_(seed) {}
 
   void move(GameManager& match) {
     if (match.FarkleMinusBtn->activeSelf()) {
@@ -116,24 +129,58 @@ class Player1 {
   engine::Random choices_;
 };
 
+// Farkles and free rolls as a player sees them: each time their banner comes up, for the player
+// whose turn it is.
+class BannerCount {
+ public:
+  explicit BannerCount(const GameManager& match) : match_(match) {}
+
+  void look(MatchOutcome& outcome) {
+    const std::size_t player =
+        AppController::Player_Turn == AppController::PlayerTurn::PLAYER_1 ? 0 : 1;
+    if (cameUp(*match_.FarkleImageObj, farkleShown_)) ++outcome.farkles[player];
+    if (cameUp(*match_.FreelRollDiceObj, freeRollShown_)) ++outcome.freeRolls[player];
+  }
+
+ private:
+  static bool cameUp(const engine::SceneObject& banner, bool& shown) {
+    const bool was = shown;
+    shown = banner.activeInHierarchy();
+    return shown && !was;
+  }
+
+  const GameManager& match_;
+  bool farkleShown_ = false;
+  bool freeRollShown_ = false;
+};
+
 MatchOutcome stuckWith(std::string what) {
   MatchOutcome outcome;
   outcome.stuck = std::move(what);
   return outcome;
 }
 
-// The dialog tells who won; the totals are the match's own.
-MatchOutcome outcomeOf(GameManager& match, const UI_Controller& hud) {
-  MatchOutcome outcome;
+bool gameOver(const UI_Controller& hud) {
+  return hud.GameOverDialoge_MP->activeSelf() || hud.GameOverDialoge_SP->activeSelf();
+}
+
+// The results as the game-over dialog shows them: its trophy says who won a two-player match, and
+// the wallets are settled the same way.
+void readResults(GameManager& match, const UI_Controller& hud, MatchOutcome& outcome) {
   outcome.finished = true;
   outcome.player1Total = numberField(match, "GrandTotalScorePlayer1");
   outcome.player2Total = numberField(match, "GrandTotalScorePlayer2");
-  outcome.player1Won = hud.WinTropyImagesMM->picture == hud.YouWinnerSprite;
-  return outcome;
+  if (AppController::gamePlayMode == Mode::SINGLE_PLAYER) {
+    outcome.player1Won = flagField(match, "IsSignlePlayerWinFound");
+    return;
+  }
+  const engine::Picture& trophy = hud.WinTropyImagesMM->picture;
+  outcome.player1Won = trophy == hud.YouWinnerSprite || trophy == hud.PlayerOneWonSprite;
+  outcome.player2Won = !outcome.player1Won;
 }
 
 void startMatch(engine::Runtime& runtime, const SimulatedMatch& terms) {
-  AppController::gamePlayMode = AppController::GamePlayMode::VsCOMPUTER;
+  AppController::gamePlayMode = gamePlayModeOf(terms.mode);
   AppController::powerChipsSerive = terms.powerDice
                                         ? AppController::PowerChipsSerive::PowerChips_SerivceOnn
                                         : AppController::PowerChipsSerive::PowerChips_ServiceOFF;
@@ -142,22 +189,24 @@ void startMatch(engine::Runtime& runtime, const SimulatedMatch& terms) {
   AppController::CurrentPrizePowerValue2 = terms.powerChipPrize;
   AppController::CurrentGoalValue = terms.goal;
   runtime.random().reseed(terms.seed);
-  runtime.loadSceneNow("GAMEPLAY");
+  runtime.loadSceneNow(UI_Controller::kGamePlayScene);
   runtime.frame();
 }
 
 }  // namespace
 
-// Plays one match on a runtime whose scenes are registered. The scene stays loaded afterwards,
-// with everything the match left pending run out, so a caller can look at the table.
-MatchOutcome playComputerMatch(engine::Runtime& runtime, const SimulatedMatch& terms) {
+// The scene stays loaded afterwards, with everything the match left pending run out, so a caller
+// can look at the table.
+MatchOutcome playMatch(engine::Runtime& runtime, const SimulatedMatch& terms) {
   startMatch(runtime, terms);
   GameManager& match = *runtime.findComponent<GameManager>();
   UI_Controller& hud = *runtime.findComponent<UI_Controller>();
-  Player1 player(runtime, terms.seed);
+  TappingPlayer player(runtime, terms.seed);
+  BannerCount banners(match);
+  MatchOutcome outcome;
   const double giveUpAt = runtime.clock().now() + kLongestMatchSeconds;
   int moves = 0;
-  while (!hud.GameOverDialoge_MP->activeSelf()) {
+  while (!gameOver(hud)) {
     if (runtime.clock().now() > giveUpAt) return stuckWith("the match never ended");
     if (std::optional<double> next = runtime.nextEventIn()) {
       runtime.frame(*next);
@@ -165,74 +214,18 @@ MatchOutcome playComputerMatch(engine::Runtime& runtime, const SimulatedMatch& t
       return stuckWith(
           fmt::format("the computer's turn stopped in round {}", match.roundCounter + 1));
     } else if (++moves > kMostMovesPerMatch) {
-      return stuckWith(fmt::format("player 1 found no way on in round {}", match.roundCounter + 1));
+      return stuckWith(fmt::format("no player found a way on in round {}", match.roundCounter + 1));
     } else {
       player.move(match);
     }
+    banners.look(outcome);
   }
   while (std::optional<double> next = runtime.nextEventIn()) {
     if (runtime.clock().now() > giveUpAt) break;
     runtime.frame(*next);
   }
-  return outcomeOf(match, hud);
-}
-
-namespace {
-
-// What a run of simulated matches adds up to.
-struct SimulationSummary {
-  int matches = 0;
-  int player1Wins = 0;
-  long long player1Points = 0;
-  long long player2Points = 0;
-  int stuckMatches = 0;
-
-  void add(const MatchOutcome& outcome) {
-    ++matches;
-    if (!outcome.finished) {
-      ++stuckMatches;
-      return;
-    }
-    if (outcome.player1Won) ++player1Wins;
-    player1Points += outcome.player1Total;
-    player2Points += outcome.player2Total;
-  }
-
-  std::string line(bool powerDice) const {
-    const int finished = matches - stuckMatches;
-    const double divisor = finished > 0 ? finished : 1;
-    return fmt::format(
-        "{} matches against the computer, power dice {}: player 1 won {}; average scores {:.0f} "
-        "for player 1, {:.0f} for the computer; {} stuck",
-        matches, powerDice ? "on" : "off", player1Wins,
-        static_cast<double>(player1Points) / divisor, static_cast<double>(player2Points) / divisor,
-        stuckMatches);
-  }
-};
-
-}  // namespace
-
-// `farkle simulate`: the matches of seeds firstSeed, firstSeed + 1, ... on a fresh game with
-// its wallet in memory; one line that sums them up, and one on `err` for each match that got
-// stuck. Answers the exit code: 1 when a match got stuck.
-int runSimulation(int matches, std::uint64_t firstSeed, bool powerDice, std::ostream& out,
-                  std::ostream& err) {
-  engine::Runtime runtime;
-  script::prepareGame(runtime, std::make_unique<engine::MemorySettingsStore>());
-  SimulationSummary summary;
-  for (int i = 0; i < matches; ++i) {
-    SimulatedMatch terms;
-    terms.seed = firstSeed + static_cast<std::uint64_t>(i);
-    terms.powerDice = powerDice;
-    terms.goal = powerDice ? SimulatedMatch::kPowerDiceGoal : SimulatedMatch::kGoal;
-    const MatchOutcome outcome = playComputerMatch(runtime, terms);
-    if (!outcome.finished) {
-      err << "farkle: the match of seed " << terms.seed << " got stuck: " << outcome.stuck << '\n';
-    }
-    summary.add(outcome);
-  }
-  out << summary.line(powerDice) << '\n';
-  return summary.stuckMatches == 0 ? 0 : 1;
+  readResults(match, hud, outcome);
+  return outcome;
 }
 
 }  // namespace app

@@ -1,13 +1,15 @@
 #pragma once
 
-// Whole matches against the computer, played headless from one timed event to the next, with
-// player 1 tapping as a person would: the cup, every lit die, the collect button and now and
-// then a power die. What `farkle simulate` prints, and what the tests use to show that the
-// computer always finishes its turns.
+// Whole matches played headless from one timed event to the next, with every human player
+// tapping as a person would: the cup, every lit die, the collect button and now and then a power
+// die. What `farkle simulate` prints, and what the tests use to show that every match ends.
 
+#include <array>
 #include <cstdint>
 #include <ostream>
 #include <string>
+
+#include "app/simulation_options.h"
 
 namespace engine {
 class Runtime;
@@ -15,12 +17,14 @@ class Runtime;
 
 namespace app {
 
-// The match's terms, as the computer's bet screen sets them: a prize of four times the bet and
-// no power chips, and a higher goal with power dice.
+// The match's terms, as the bet screens write them into the app state. The defaults are those of
+// the computer's bet screen: a prize of four times the bet and no power chips, and a higher goal
+// with power dice.
 struct SimulatedMatch {
   static constexpr int kGoal = 4000;
   static constexpr int kPowerDiceGoal = 5000;
 
+  SimulatedMode mode = SimulatedMode::VsComputer;
   std::uint64_t seed = 1;
   bool powerDice = false;
   int bet = 100;
@@ -34,16 +38,21 @@ struct MatchOutcome {
   std::string stuck;      // what stopped the match otherwise
   int player1Total = 0;
   int player2Total = 0;
+  // As the game-over dialog tells it; a two-player match that player 1 did not win is player
+  // 2's.
   bool player1Won = false;
+  bool player2Won = false;
+  // Per player, as their banners came up.
+  std::array<int, 2> farkles{};
+  std::array<int, 2> freeRolls{};
 };
 
 // Plays one whole match on a runtime whose scenes are registered, to its game-over dialog or
 // until it is stuck.
-MatchOutcome playComputerMatch(engine::Runtime& runtime, const SimulatedMatch& terms);
+MatchOutcome playMatch(engine::Runtime& runtime, const SimulatedMatch& terms);
 
-// Plays `matches` matches from seed `firstSeed` on and prints one summary line; 1 when a match
-// got stuck.
-int runSimulation(int matches, std::uint64_t firstSeed, bool powerDice, std::ostream& out,
-                  std::ostream& err);
+// Plays the matches of seeds firstSeed, firstSeed + 1, ... and prints what they add up to; 1 when
+// a match got stuck, 2 when the bet screen offers no such goal or stake.
+int runSimulation(const SimulationOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace app

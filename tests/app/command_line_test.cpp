@@ -56,6 +56,10 @@ struct Simulation {
   int matches;
   std::uint64_t seed;
   bool powerDice;
+  SimulatedMode mode = SimulatedMode::VsComputer;
+  std::optional<int> goal = std::nullopt;
+  std::optional<int> bet = std::nullopt;
+  bool json = false;
 };
 
 TEST(CommandLineTest, ReadsMonkey) {
@@ -75,14 +79,28 @@ TEST(CommandLineTest, ReadsSimulate) {
       {{"simulate", "200"}, 200, 1, false},
       {{"simulate", "3", "--seed", "42", "--power", "on"}, 3, 42, true},
       {{"--power", "off", "simulate", "7"}, 7, 1, false},
+      {{"simulate", "--matches", "50", "--mode", "SINGLE_PLAYER", "--goal", "4000", "--bet", "20",
+        "--json"},
+       50,
+       1,
+       false,
+       SimulatedMode::SinglePlayer,
+       4000,
+       20,
+       true},
+      {{"simulate", "9", "--mode", "MULTI_PLAYER"}, 9, 1, false, SimulatedMode::MultiPlayer},
   };
   for (const Simulation& run : cases) {
     ParsedCommandLine parsed = parseCommandLine(run.arguments);
     ASSERT_EQ(parsed.error, "") << testing::PrintToString(run.arguments);
     EXPECT_EQ(parsed.commandLine.mode, Mode::Simulate);
-    EXPECT_EQ(parsed.commandLine.simulatedMatches, run.matches);
-    EXPECT_EQ(parsed.commandLine.seed, run.seed);
-    EXPECT_EQ(parsed.commandLine.powerDice, run.powerDice);
+    EXPECT_EQ(parsed.commandLine.simulation.matches, run.matches);
+    EXPECT_EQ(parsed.commandLine.simulation.firstSeed, run.seed);
+    EXPECT_EQ(parsed.commandLine.simulation.powerDice, run.powerDice);
+    EXPECT_EQ(parsed.commandLine.simulation.mode, run.mode);
+    EXPECT_EQ(parsed.commandLine.simulation.goal, run.goal);
+    EXPECT_EQ(parsed.commandLine.simulation.bet, run.bet);
+    EXPECT_EQ(parsed.commandLine.simulation.json, run.json);
   }
 }
 
@@ -95,7 +113,12 @@ TEST(CommandLineTest, NamesWhatIsWrong) {
   const Bad cases[] = {
       {{"--bogus"}, "The following argument was not expected: --bogus"},
       {{"-x"}, "The following argument was not expected: -x"},
-      {{"simulate"}, "N is required"},
+      {{"simulate"}, "simulate needs the number of matches: farkle simulate N, or --matches N"},
+      {{"simulate", "5", "--matches", "5"}, "give the number of matches once: N or --matches N"},
+      {{"simulate", "5", "--mode", "SOLO"},
+       "--mode: bad value SOLO (write SINGLE_PLAYER, MULTI_PLAYER or VsCOMPUTER)"},
+      {{"simulate", "5", "--goal", "0"}, "--goal: bad number of points 0 (write 1 to 1000000)"},
+      {{"simulate", "5", "--bet", "-5"}, "--bet: bad number of chips -5 (write 1 to 1000000)"},
       {{"simulate", "0"}, "N: bad number of matches 0 (write 1 to 1000000)"},
       {{"simulate", "ten"}, "N: bad number of matches ten (write 1 to 1000000)"},
       {{"simulate", "5", "6"}, "The following argument was not expected: 6"},

@@ -81,7 +81,7 @@ TEST_F(ComputerMatches, EveryMatchEndsWithTheWalletSettled) {
     SCOPED_TRACE(testing::Message() << "seed " << seed << ", power dice " << terms.powerDice);
     const Wallets before = Wallets::now();
 
-    const app::MatchOutcome outcome = app::playComputerMatch(runtime, terms);
+    const app::MatchOutcome outcome = app::playMatch(runtime, terms);
     ASSERT_TRUE(outcome.finished) << outcome.stuck;
 
     GameManager& match = *runtime.findComponent<GameManager>();

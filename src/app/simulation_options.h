@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace app {
+
+// The game's three modes, by the names the game gives them.
+enum class SimulatedMode { SinglePlayer, MultiPlayer, VsComputer };
+
+const char* simulatedModeName(SimulatedMode mode);
+std::optional<SimulatedMode> simulatedModeNamed(std::string_view name);
+
+// What `farkle simulate` plays. A goal or a bet left out is the one the mode's bet screen opens
+// with.
+struct SimulationOptions {
+  SimulatedMode mode = SimulatedMode::VsComputer;
+  int matches = 0;
+  std::uint64_t firstSeed = 1;
+  bool powerDice = false;
+  std::optional<int> goal;
+  std::optional<int> bet;
+  bool json = false;
+};
+
+}  // namespace app
