@@ -9,7 +9,7 @@ namespace engine {
 
 // A picture made at start-up: straight RGBA pixels, row by row, plus the name scripts and logs
 // show for it. Pictures are shared and never change once made, so a backend may cache a texture
-// per picture.
+// per picture; the one exception is releasePixels.
 struct PictureData {
   std::string name;
   int width = 0;
@@ -17,6 +17,14 @@ struct PictureData {
   std::vector<std::uint32_t> pixels;  // 0xRRGGBBAA
 };
 using Picture = std::shared_ptr<const PictureData>;
+
+// A window's painter that has made a picture's texture, and keeps it for as long as the picture
+// lives, frees the pixels so that the picture's memory is not held twice; the name and size stay.
+// Nothing else may then read them, so a painter of screenshots keeps them.
+inline void releasePixels(const Picture& picture) {
+  // Pictures are made as plain data and shared read-only; this is the one writer.
+  if (picture) std::vector<std::uint32_t>().swap(const_cast<PictureData&>(*picture).pixels);
+}
 
 // A sound clip: mono samples in -1..1 at a fixed rate.
 struct SoundData {

@@ -31,7 +31,7 @@ FrameLoop::FrameLoop(engine::Runtime& runtime, SDL_Window* window, SDL_Renderer*
     : runtime_(runtime),
       window_(window),
       renderer_(renderer),
-      painter_(renderer, runtime.log()),
+      painter_(renderer, runtime.log(), PictureTextures::Pixels::ReleasedAfterUpload),
       recorder_(painter_),
       drawing_(recorder_),
       kept_(renderer),

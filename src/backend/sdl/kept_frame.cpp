@@ -1,5 +1,7 @@
 #include "backend/sdl/kept_frame.h"
 
+#include <cstring>
+
 namespace desktop {
 
 bool KeptFrame::show(engine::DrawList frame, engine::Painter& painter) {
@@ -16,6 +18,7 @@ bool KeptFrame::show(engine::DrawList frame, engine::Painter& painter) {
       engine::changedArea(shown_ ? &*shown_ : nullptr, frame, screen);
   shown_ = std::move(frame);
   if (!changed) return false;
+  if (wholeFrames_) changed = screen;
   SDL_SetRenderTarget(renderer_, texture_.get());
   engine::replay(*shown_, painter, *changed);
   SDL_SetRenderTarget(renderer_, nullptr);
@@ -37,6 +40,9 @@ bool KeptFrame::fit(int width, int height) {
   width_ = width;
   height_ = height;
   fastCopy_ = GlFrameCopy::forTexture(renderer_, texture_.get());
+  SDL_RendererInfo info;
+  wholeFrames_ =
+      SDL_GetRendererInfo(renderer_, &info) != 0 || std::strcmp(info.name, "software") == 0;
   return true;
 }
 

@@ -38,6 +38,9 @@ class KeptFrame {
   int width_ = 0;
   int height_ = 0;
   std::unique_ptr<GlFrameCopy> fastCopy_;
+  // SDL's software renderer stretches a picture clipped to a few pixels from a source rectangle
+  // rounded to whole pixels, which can leave nothing: it draws each changed frame whole.
+  bool wholeFrames_ = false;
   std::optional<engine::DrawList> shown_;
 };
 

@@ -28,7 +28,8 @@ engine::PictureData discPicture() {
 
 }  // namespace
 
-PictureTextures::PictureTextures(SDL_Renderer* renderer) : renderer_(renderer) {
+PictureTextures::PictureTextures(SDL_Renderer* renderer, Pixels pixels)
+    : renderer_(renderer), pixels_(pixels) {
   white_ = upload(engine::PictureData{"white", 1, 1, {0xFFFFFFFFU}});
   disc_ = upload(discPicture());
 }
@@ -45,12 +46,17 @@ TexturePtr PictureTextures::upload(const engine::PictureData& picture) const {
 }
 
 SDL_Texture* PictureTextures::get(const engine::Picture& picture) {
-  if (!picture || picture->width <= 0 || picture->height <= 0 ||
+  if (!picture) return white_.get();
+  if (auto found = textures_.find(picture.get());
+      found != textures_.end() && !found->second.picture.expired()) {
+    return found->second.texture.get();
+  }
+  if (picture->width <= 0 || picture->height <= 0 ||
       picture->pixels.size() < std::size_t(picture->width) * std::size_t(picture->height)) {
     return white_.get();
   }
-  Entry& entry = textures_[picture.get()];
-  if (entry.picture.expired()) entry = {picture, upload(*picture)};
+  Entry& entry = textures_[picture.get()] = {picture, upload(*picture)};
+  if (entry.texture && pixels_ == Pixels::ReleasedAfterUpload) engine::releasePixels(picture);
   return entry.texture.get();
 }
 

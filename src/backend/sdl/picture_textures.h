@@ -12,7 +12,10 @@ namespace desktop {
 // picture lives; the entry goes when the picture is freed (its address may then be reused).
 class PictureTextures {
  public:
-  explicit PictureTextures(SDL_Renderer* renderer);
+  // A window's textures let go of each picture's pixels once uploaded (engine::releasePixels);
+  // a screenshot's keep them for the next screenshot's renderer.
+  enum class Pixels { Kept, ReleasedAfterUpload };
+  PictureTextures(SDL_Renderer* renderer, Pixels pixels);
   // The picture's texture; a plain white pixel for no picture, to draw filled boxes.
   SDL_Texture* get(const engine::Picture& picture);
   // A white disc with a soft edge, for the parts of widgets the scene gives no picture.
@@ -28,6 +31,7 @@ class PictureTextures {
   TexturePtr upload(const engine::PictureData& picture) const;
 
   SDL_Renderer* renderer_;
+  Pixels pixels_;
   TexturePtr white_;
   TexturePtr disc_;
   std::map<const engine::PictureData*, Entry> textures_;

@@ -23,8 +23,8 @@ SDL_RendererFlip flipOf(engine::Mirror mirror) {
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, engine::Log& log)
-    : renderer_(renderer), fonts_(log), pictures_(renderer), texts_(renderer, fonts_) {}
+SdlPainter::SdlPainter(SDL_Renderer* renderer, engine::Log& log, PictureTextures::Pixels pixels)
+    : renderer_(renderer), fonts_(log), pictures_(renderer, pixels), texts_(renderer, fonts_) {}
 
 void SdlPainter::beginFrame(engine::Color background) {
   SDL_SetRenderDrawColor(renderer_, channel(background.r), channel(background.g),

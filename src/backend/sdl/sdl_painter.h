@@ -15,7 +15,8 @@ namespace desktop {
 // a texture per picture, text set by SDL_ttf in white and tinted as it is drawn.
 class SdlPainter : public engine::Painter {
  public:
-  SdlPainter(SDL_Renderer* renderer, engine::Log& log);
+  SdlPainter(SDL_Renderer* renderer, engine::Log& log,
+             PictureTextures::Pixels pixels = PictureTextures::Pixels::Kept);
 
   void beginFrame(engine::Color background) override;
   void endFrame() override;

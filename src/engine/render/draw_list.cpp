@@ -71,49 +71,37 @@ bool operator==(const DrawCall& a, const DrawCall& b) {
 
 void DrawRecorder::beginFrame(Color background) { list_ = {background, {}}; }
 
+DrawCall& DrawRecorder::add(DrawCall::Kind kind, Color color, const ScreenRect& box) {
+  DrawCall& call = list_.calls.emplace_back();
+  call.kind = kind;
+  call.color = color;
+  call.box = box;
+  return call;
+}
+
 void DrawRecorder::drawPicture(const Picture& picture, Color tint, const ScreenRect& box,
                                float degreesClockwise, Mirror mirror) {
-  DrawCall call;
+  DrawCall& call = add(DrawCall::Kind::Image, tint, box);
   call.picture = picture;
-  call.color = tint;
-  call.box = box;
   call.degreesClockwise = degreesClockwise;
   call.mirror = mirror;
-  list_.calls.push_back(std::move(call));
 }
 
 void DrawRecorder::fillDisc(const ScreenRect& box, Color color) {
-  DrawCall call;
-  call.kind = DrawCall::Kind::Disc;
-  call.color = color;
-  call.box = box;
-  list_.calls.push_back(std::move(call));
+  add(DrawCall::Kind::Disc, color, box);
 }
 
 void DrawRecorder::drawText(std::string_view text, bool bold, int pixels, Color color,
                             const ScreenRect& box) {
-  DrawCall call;
-  call.kind = DrawCall::Kind::Text;
-  call.color = color;
-  call.box = box;
+  DrawCall& call = add(DrawCall::Kind::Text, color, box);
   call.text = text;
   call.bold = bold;
   call.pixels = pixels;
-  list_.calls.push_back(std::move(call));
 }
 
-void DrawRecorder::clipTo(const ScreenRect& rect) {
-  DrawCall call;
-  call.kind = DrawCall::Kind::Clip;
-  call.box = rect;
-  list_.calls.push_back(std::move(call));
-}
+void DrawRecorder::clipTo(const ScreenRect& rect) { add(DrawCall::Kind::Clip, {}, rect); }
 
-void DrawRecorder::clearClip() {
-  DrawCall call;
-  call.kind = DrawCall::Kind::ClearClip;
-  list_.calls.push_back(std::move(call));
-}
+void DrawRecorder::clearClip() { add(DrawCall::Kind::ClearClip, {}, {}); }
 
 std::optional<ScreenRect> changedArea(const DrawList* before, const DrawList& after,
                                       const ScreenRect& screen) {

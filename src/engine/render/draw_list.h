@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/painter.h"
@@ -55,6 +56,8 @@ class DrawRecorder : public Painter {
   void clearClip() override;
 
  private:
+  DrawCall& add(DrawCall::Kind kind, Color color, const ScreenRect& box);
+
   Painter& measurer_;
   DrawList list_;
 };
