@@ -75,11 +75,25 @@ float CameraMultiResolution::screenRatio(const engine::Screen& screen) {
   return std::nearbyint(hundredths) / kHundredths;
 }
 
+namespace {
+
+std::optional<CameraMultiResolution::Fitting> fittingFor(const std::vector<FittingRow>& table,
+                                                         const engine::Screen& screen) {
+  const FittingRow* row = rowFor(table, CameraMultiResolution::screenRatio(screen));
+  if (row == nullptr) return std::nullopt;
+  return CameraMultiResolution::Fitting{row->canvasWeight, row->cameraSize};
+}
+
+}  // namespace
+
 std::optional<CameraMultiResolution::Fitting> CameraMultiResolution::matchFittingFor(
     const engine::Screen& screen) {
-  const FittingRow* row = rowFor(matchFitting(), screenRatio(screen));
-  if (row == nullptr) return std::nullopt;
-  return Fitting{row->canvasWeight, row->cameraSize};
+  return fittingFor(matchFitting(), screen);
+}
+
+std::optional<CameraMultiResolution::Fitting> CameraMultiResolution::menuFittingFor(
+    const engine::Screen& screen) {
+  return fittingFor(menuFitting(), screen);
 }
 
 void CameraMultiResolution::start() {

@@ -24,12 +24,13 @@ class CameraMultiResolution : public engine::Component {
   // Width over height in hundredths, exact halves to the even neighbour (0.625 gives 0.62).
   static float screenRatio(const engine::Screen& screen);
 
-  // What the match fitting sets on a screen: the canvas weight, and the camera size where its
-  // row sets one; nothing where no row lists the screen's ratio. The match lays itself out for it
-  // before the fitting runs.
+  // What the match or the menu fitting sets on a screen: the canvas weight, and the camera size
+  // where its row sets one; nothing where no row lists the screen's ratio. The scenes lay
+  // themselves out for it before the fitting runs.
   struct Fitting {
     float canvasWeight;
     std::optional<float> cameraSize;
   };
   static std::optional<Fitting> matchFittingFor(const engine::Screen& screen);
+  static std::optional<Fitting> menuFittingFor(const engine::Screen& screen);
 };

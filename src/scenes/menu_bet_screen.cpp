@@ -8,6 +8,7 @@
 #include "engine/particle_effect.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_rect.h"
 #include "menus/bet_buttons.h"
 #include "menus/ui_controller.h"
 #include "menus/wallet_counter_parts.h"
@@ -71,12 +72,20 @@ SceneObject& addStartButton(SceneObject& column, std::string name, std::function
 
 // The room runs from the top block's depth below the column's top to the start button's reach
 // above the banner's top edge; its middle is the point halfway between those two edges, moved by
-// half the difference of depth and reach.
+// half the difference of depth and reach. The choices keep the share of the canvas's height they
+// have on the portrait, so that a taller canvas spreads their rows over the room it gives.
 SceneObject& addChoices(SceneObject& column, float topBlockDepth, Vec2 size) {
-  Vec2 halfway{kCentre.x, (1.0f + kAboveBanner.y) / 2};
+  const float halfway = (1.0f + kAboveBanner.y) / 2;
+  const float halfShare = size.y / kPortrait.y / 2;
   float startReach = kEdgeInset + kStartSize.y;
-  return uiObject(column, "Choices",
-                  centreAt(halfway, {0.0f, (startReach - topBlockDepth) / 2}, size));
+  SceneObject& choices =
+      uiObject(column, "Choices",
+               centreAt({kCentre.x, halfway}, {0.0f, (startReach - topBlockDepth) / 2}, size));
+  auto* rect = choices.get<engine::LayoutRect>();
+  rect->anchorMin.y = halfway - halfShare;
+  rect->anchorMax.y = halfway + halfShare;
+  rect->size.y = 0.0f;
+  return choices;
 }
 
 void bindPlayerPictures(UI_Controller& ui) {

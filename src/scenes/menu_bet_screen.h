@@ -27,9 +27,9 @@ void addTopBar(UI_Controller& ui, SceneObject& column, std::string title);
 // The start button, along the bottom edge.
 SceneObject& addStartButton(SceneObject& column, std::string name, std::function<void()> onClick);
 
-// The screen's choices, of the given size, in the middle of the room between the block hung
-// from the top, which reaches `topBlockDepth` below the top edge, and the start button: a taller
-// window spreads the room evenly above and below them.
+// The screen's choices, of the given size on the portrait, in the middle of the room between the
+// block hung from the top, which reaches `topBlockDepth` below the top edge, and the start
+// button. A taller canvas grows them with its height, and spreads their rows over it.
 SceneObject& addChoices(SceneObject& column, float topBlockDepth, Vec2 size);
 
 // The avatar lists and the power-dice option's pictures the controller shows.

@@ -16,6 +16,7 @@
 #include "presentation/camera_multi_resolution.h"
 #include "presentation/dialog_content.h"
 #include "presentation/dialoge_on_off.h"
+#include "scenes/menu_room.h"
 #include "scenes/table_view.h"
 #include "scenes/ui_widgets.h"
 
@@ -92,6 +93,7 @@ void addScreenFitting(engine::Runtime& runtime, engine::Camera& camera, SceneObj
   fitting.canvas1 = canvas.get<engine::CanvasScaler>();
   fitting.gmPlayCamera = &camera;
   fitting.IsMainScreen = true;
+  spreadOverHeight(canvas, menuSpread(runtime.screen()));
 }
 
 // The clicks play through the sound-effects player that outlives the scenes, so they follow the

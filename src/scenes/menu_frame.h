@@ -41,15 +41,16 @@ Place onBottomRow(float x, engine::Vec2 size);
 engine::Camera& addCamera(engine::Runtime& runtime);
 
 // The screen's content: the column's width and the canvas's whole height, centred. A wider window
-// shows the table beside it; a taller one lengthens it, so that rows hung from its top and bottom
-// stay along the edges while the rows between keep to the middle.
+// shows the table beside it; a taller one lengthens it, and the screen fitting spreads the rows
+// hung in it over that length.
 engine::SceneObject& addColumn(engine::SceneObject& canvas);
 
 // The button's caption in another size than the body size: larger for the screen's main
 // choices, the note size where the button is too narrow for the body size.
 engine::SceneObject& withCaptionSize(engine::SceneObject& button, float fontSize);
 
-// The menu fitting of the screen, once, before the first frame.
+// The menu fitting of the screen, once, before the first frame, and the spread of the screen's
+// rows over a canvas taller than the portrait's. The last step of building a menu scene.
 void addScreenFitting(engine::Runtime& runtime, engine::Camera& camera,
                       engine::SceneObject& canvas);
 
