@@ -15,6 +15,7 @@
 #include "app/system_opener.h"
 
 #if FARKLE_HAS_SDL
+#include "app/art_warm_up.h"
 #include "backend/sdl/desktop.h"
 #include "engine/runtime.h"
 #include "engine/sqlite_settings_store.h"
@@ -64,6 +65,7 @@ int showFolderInUse(const app::CommandLine& line, const std::filesystem::path& d
 
 int play(const app::CommandLine& line) {
 #if FARKLE_HAS_SDL
+  const app::ArtWarmUp warmUp;
   const std::optional<std::filesystem::path> dataDir = line.dataDir.empty()
                                                            ? engine::defaultDataDir(kDataFolderName)
                                                            : std::filesystem::path(line.dataDir);

@@ -1,0 +1,26 @@
+#include "app/art_warm_up.h"
+
+#include <system_error>
+
+#include "art/menu_pictures.h"
+#include "art/sound_clips.h"
+
+namespace app {
+
+ArtWarmUp::ArtWarmUp() {
+  try {
+    makers_.emplace_back([] { art::menuPictures(); });
+    makers_.emplace_back([] {
+      art::musicLoop();
+      art::hudSound(art::HudSound::ButtonClick);
+    });
+  } catch (const std::system_error&) {
+    // No thread to spare: the first scene makes what it needs.
+  }
+}
+
+ArtWarmUp::~ArtWarmUp() {
+  for (std::thread& maker : makers_) maker.join();
+}
+
+}  // namespace app

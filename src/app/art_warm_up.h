@@ -1,0 +1,24 @@
+#pragma once
+
+#include <thread>
+#include <vector>
+
+namespace app {
+
+// The menus' pictures and sounds are made by code on first use, which the first scene would wait
+// for before its first frame. Made on threads of their own while SDL opens the window and its
+// renderer, they are ready, or nearly, when the scene asks; a scene that asks sooner waits for
+// the one being made (each is made once, whichever thread asks first). Without threads the scene
+// makes them itself, as before.
+class ArtWarmUp {
+ public:
+  ArtWarmUp();
+  ~ArtWarmUp();
+  ArtWarmUp(const ArtWarmUp&) = delete;
+  ArtWarmUp& operator=(const ArtWarmUp&) = delete;
+
+ private:
+  std::vector<std::thread> makers_;
+};
+
+}  // namespace app
