@@ -224,6 +224,15 @@ class Parser {
         ->type_name("B")
         ->check(countCheck("chips", kMostChips));
     simulate_->add_flag("--json", options.json, "print the figures as JSON");
+    simulate_
+        ->add_option("--player1", player1_,
+                     "player 1 taps as a person would (bot, the default) or plays the odds "
+                     "(perfect)")
+        ->type_name("bot|perfect")
+        ->check(CLI::IsMember({"bot", "perfect"}));
+    simulate_->add_option("--level", level_, "the computer's level (default normal)")
+        ->type_name("easy|normal|expert")
+        ->check(CLI::IsMember({"easy", "normal", "expert"}));
   }
 
   void readSimulation() {
@@ -240,6 +249,9 @@ class Parser {
       fail("simulate needs the number of matches: farkle simulate N, or --matches N");
     }
     options.matches = counted ? matches_ : matchesOption_;
+    options.perfectPlayer1 = player1_ == "perfect";
+    if (level_ == "easy") options.level = ComputerLevel::EASY;
+    if (level_ == "expert") options.level = ComputerLevel::EXPERT;
   }
 
   std::string helpOfCommandGiven() const {
@@ -293,6 +305,8 @@ class Parser {
   CLI::App* odds_ = nullptr;
   std::string size_;
   std::string power_;
+  std::string player1_;
+  std::string level_;
   int matches_ = 0;
   int matchesOption_ = 0;
   std::string mode_;

@@ -7,10 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "app/perfect_player.h"
 #include "engine/runtime.h"
 #include "engine/ui/button.h"
 #include "game/match/farkle_dust_bin_controller.h"
 #include "game/match/game_manager.h"
+#include "game/match/play_mode.h"
 #include "game/match/roll_dice_controller.h"
 #include "game/state/app_controller.h"
 #include "menus/ui_controller.h"
@@ -198,10 +200,12 @@ void startMatch(engine::Runtime& runtime, const SimulatedMatch& terms) {
 // The scene stays loaded afterwards, with everything the match left pending run out, so a caller
 // can look at the table.
 MatchOutcome playMatch(engine::Runtime& runtime, const SimulatedMatch& terms) {
+  storeComputerLevel(runtime.settings(), terms.level);
   startMatch(runtime, terms);
   GameManager& match = *runtime.findComponent<GameManager>();
   UI_Controller& hud = *runtime.findComponent<UI_Controller>();
   TappingPlayer player(runtime, terms.seed);
+  PerfectPlayer1 perfect(runtime, terms.goal, match::player1Moves());
   BannerCount banners(match);
   MatchOutcome outcome;
   const double giveUpAt = runtime.clock().now() + kLongestMatchSeconds;
@@ -215,6 +219,8 @@ MatchOutcome playMatch(engine::Runtime& runtime, const SimulatedMatch& terms) {
           fmt::format("the computer's turn stopped in round {}", match.roundCounter + 1));
     } else if (++moves > kMostMovesPerMatch) {
       return stuckWith(fmt::format("no player found a way on in round {}", match.roundCounter + 1));
+    } else if (terms.perfectPlayer1 && match::player1Moves()) {
+      perfect.move(match);
     } else {
       player.move(match);
     }

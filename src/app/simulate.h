@@ -31,6 +31,9 @@ struct SimulatedMatch {
   int prize = 400;
   int powerChipPrize = 0;
   int goal = kGoal;
+  ComputerLevel level = ComputerLevel::NORMAL;
+  // Player 1 plays the odds instead of tapping as a person would.
+  bool perfectPlayer1 = false;
 };
 
 struct MatchOutcome {

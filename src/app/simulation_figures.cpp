@@ -100,18 +100,22 @@ std::string SimulationFigures::json(double seconds) const {
                        {"chipsChangePerMatch", f.chips},
                        {"powerChipsChangePerMatch", f.powerChips}});
   }
-  nlohmann::ordered_json figures{{"mode", simulatedModeName(options_.mode)},
-                                 {"powerDice", options_.powerDice},
-                                 {"goal", terms_.goal},
-                                 {"bet", terms_.bet},
-                                 {"prize", terms_.prize},
-                                 {"powerChipPrize", terms_.powerChipPrize},
-                                 {"firstSeed", options_.firstSeed},
-                                 {"matches", played_},
-                                 {"stuck", stuck()},
-                                 {"seconds", seconds},
-                                 {"matchesPerSecond", matchesPerSecond(seconds)},
-                                 {"players", players}};
+  nlohmann::ordered_json figures{
+      {"mode", simulatedModeName(options_.mode)},
+      {"powerDice", options_.powerDice},
+      {"goal", terms_.goal},
+      {"bet", terms_.bet},
+      {"prize", terms_.prize},
+      {"powerChipPrize", terms_.powerChipPrize},
+      {"firstSeed", options_.firstSeed},
+      {"matches", played_},
+      {"stuck", stuck()},
+      {"seconds", seconds},
+      {"matchesPerSecond", matchesPerSecond(seconds)},
+      {"player1", options_.perfectPlayer1 ? "perfect" : "bot"},
+      {"level", enumNames(options_.level)[static_cast<std::size_t>(options_.level)]},
+      {"player1_win_rate", figuresOf(0).winRate},
+      {"players", players}};
   return figures.dump(2) + "\n";
 }
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "game/opponent/computer_level.h"
+
 namespace app {
 
 // The game's three modes, by the names the game gives them.
@@ -22,6 +24,9 @@ struct SimulationOptions {
   std::optional<int> goal;
   std::optional<int> bet;
   bool json = false;
+  // Player 1 plays the odds instead of tapping as a person would.
+  bool perfectPlayer1 = false;
+  ComputerLevel level = ComputerLevel::NORMAL;
 };
 
 }  // namespace app

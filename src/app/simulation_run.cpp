@@ -76,6 +76,8 @@ int runSimulation(const SimulationOptions& options, std::ostream& out, std::ostr
     return kNoSuchOffer;
   }
   SimulatedMatch terms = std::get<SimulatedMatch>(offer);
+  terms.level = options.level;
+  terms.perfectPlayer1 = options.perfectPlayer1;
   const auto walletsOffered = dynamic_cast<const engine::MemorySettingsStore&>(runtime.settings());
   SimulationFigures figures(options, terms);
   for (int i = 0; i < options.matches; ++i) {

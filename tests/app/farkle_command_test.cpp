@@ -157,3 +157,14 @@ TEST_F(FarkleCommandTest, OddsListsEveryKeepBestFirstAsJson) {
   }
   EXPECT_EQ(finished.output.rfind("{\"best\": 0.9", 0), 0u) << finished.output;
 }
+
+TEST_F(FarkleCommandTest, EveryLevelAndThePerfectPlayerFinishTheirMatches) {
+  for (const char* options : {"--level easy", "--level expert", "--player1 perfect"}) {
+    Finished finished = runFarkle(std::string("simulate 3 ") + options);
+    EXPECT_EQ(finished.status, 0) << options << ": " << finished.output;
+    EXPECT_NE(finished.output.find("0 stuck"), std::string::npos) << options;
+  }
+  Finished mistyped = runFarkle("simulate 3 --level hard");
+  EXPECT_EQ(mistyped.status, 2);
+  EXPECT_NE(mistyped.output.find("--level"), std::string::npos) << mistyped.output;
+}
