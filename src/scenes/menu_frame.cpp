@@ -75,7 +75,7 @@ SceneObject& addColumn(SceneObject& canvas) {
   auto* rect = column.get<engine::LayoutRect>();
   rect->anchorMin.x = kCentre.x;
   rect->anchorMax.x = kCentre.x;
-  rect->size.x = kColumnWidth;
+  rect->size.x = menuColumnWidth(canvas.runtime().screen());
   return column;
 }
 
@@ -93,7 +93,7 @@ void addScreenFitting(engine::Runtime& runtime, engine::Camera& camera, SceneObj
   fitting.canvas1 = canvas.get<engine::CanvasScaler>();
   fitting.gmPlayCamera = &camera;
   fitting.IsMainScreen = true;
-  spreadOverHeight(canvas, menuSpread(runtime.screen()));
+  spreadOverRoom(canvas, menuSpread(runtime.screen()));
 }
 
 // The clicks play through the sound-effects player that outlives the scenes, so they follow the

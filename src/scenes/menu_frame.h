@@ -28,7 +28,8 @@ inline constexpr float kNoteFont = 36.0f;
 inline constexpr engine::Vec2 kLeft{0.0f, 0.5f};
 inline constexpr engine::Vec2 kRight{1.0f, 0.5f};
 
-// The width of a screen's content: the canvas's reference width, which every window shows.
+// The width of a screen's content on the portrait: the canvas's reference width, which every
+// window shows. A wider canvas widens it.
 inline constexpr float kColumnWidth = 1080.0f;
 
 // Every screen keeps this gap from the window's edges, and a dialog's parts from its panel's.
@@ -41,8 +42,8 @@ Place onBottomRow(float x, engine::Vec2 size);
 engine::Camera& addCamera(engine::Runtime& runtime);
 
 // The screen's content: the column's width and the canvas's whole height, centred. A wider window
-// shows the table beside it; a taller one lengthens it, and the screen fitting spreads the rows
-// hung in it over that length.
+// widens it up to a tablet's width and shows the table beside it; a taller one lengthens it. The
+// screen fitting spreads the parts hung in it over that room.
 engine::SceneObject& addColumn(engine::SceneObject& canvas);
 
 // The button's caption in another size than the body size: larger for the screen's main
@@ -50,7 +51,8 @@ engine::SceneObject& addColumn(engine::SceneObject& canvas);
 engine::SceneObject& withCaptionSize(engine::SceneObject& button, float fontSize);
 
 // The menu fitting of the screen, once, before the first frame, and the spread of the screen's
-// rows over a canvas taller than the portrait's. The last step of building a menu scene.
+// parts over a canvas taller or wider than the portrait's. The last step of building a menu
+// scene.
 void addScreenFitting(engine::Runtime& runtime, engine::Camera& camera,
                       engine::SceneObject& canvas);
 
