@@ -135,6 +135,26 @@ TEST_F(BrowserSettingsStoreTest, ARefusedWriteKeepsTheValueForTheVisitAndIsToldO
   EXPECT_EQ(log.lines().size(), 1U);
 }
 
+// A balance on screen must not look kept while the browser refuses it, and a later try that
+// gets through keeps it without waiting for the player's next change.
+TEST_F(BrowserSettingsStoreTest, ARefusedWriteIsUnsavedUntilATryGetsThrough) {
+  auto store = open();
+  store->setString("Name", "Ann");
+  EXPECT_FALSE(store->unsavedUnder(""));
+  items.refuseWrites = true;
+  std::vector<engine::SettingWrite> settlement{{"Chips", 120}, {"PowerChips", 3}};
+  store->writeAll(settlement);
+  store->saveAgain();
+  EXPECT_TRUE(store->unsavedUnder("Chips"));
+  EXPECT_TRUE(store->unsavedUnder("Power"));
+  EXPECT_FALSE(store->unsavedUnder("Name"));
+  items.refuseWrites = false;
+  store->saveAgain();
+  EXPECT_FALSE(store->unsavedUnder(""));
+  EXPECT_EQ(open()->getInt("Chips"), 120);
+  EXPECT_EQ(open()->getInt("PowerChips"), 3);
+}
+
 // Texts that are not the store's document, each of which must read as damaged, never half.
 TEST(SettingsDocument, TextsThatAreNotADocumentAreRefused) {
   for (const char* text :

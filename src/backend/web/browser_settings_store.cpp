@@ -25,32 +25,49 @@ BrowserSettingsStore::BrowserSettingsStore(std::unique_ptr<ItemStorage> storage,
 
 void BrowserSettingsStore::setInt(std::string_view key, int value) {
   MemorySettingsStore::setInt(key, value);
+  unsaved_.emplace(key);
   save();
 }
 
 void BrowserSettingsStore::setFloat(std::string_view key, float value) {
   MemorySettingsStore::setFloat(key, value);
+  unsaved_.emplace(key);
   save();
 }
 
 void BrowserSettingsStore::setString(std::string_view key, std::string_view value) {
   MemorySettingsStore::setString(key, value);
+  unsaved_.emplace(key);
   save();
 }
 
 void BrowserSettingsStore::deleteKey(std::string_view key) {
   if (!hasKey(key)) return;
   MemorySettingsStore::deleteKey(key);
+  unsaved_.emplace(key);
   save();
 }
 
 void BrowserSettingsStore::writeAll(std::span<const engine::SettingWrite> writes) {
   MemorySettingsStore::writeAll(writes);
+  for (const engine::SettingWrite& write : writes) unsaved_.insert(write.key);
   save();
 }
 
+bool BrowserSettingsStore::unsavedUnder(std::string_view keyPrefix) const {
+  return engine::anyKeyUnder(unsaved_, keyPrefix);
+}
+
+void BrowserSettingsStore::saveAgain() {
+  if (!unsaved_.empty()) save();
+}
+
 void BrowserSettingsStore::save() {
-  if (storage_->write(kItemName, encodeSettings(values())) || toldRefusal_) return;
+  if (storage_->write(kItemName, encodeSettings(values()))) {
+    unsaved_.clear();
+    return;
+  }
+  if (toldRefusal_) return;
   toldRefusal_ = true;
   log_->write(
       "farkle: the browser refused to store the settings (storage full?); "

@@ -6,7 +6,7 @@
 #include "backend/web/browser_calls.h"
 #include "backend/web/browser_settings_store.h"
 #include "engine/log.h"
-#include "engine/memory_settings_store.h"
+#include "engine/run_only_settings_store.h"
 
 namespace web {
 
@@ -37,7 +37,7 @@ std::unique_ptr<engine::SettingsStore> openBrowserSettings(engine::Log& log) {
   }
   log.write("farkle: the browser's storage is switched off; settings last for this visit only");
   farkle_page_notice(kStorageOff);
-  return std::make_unique<engine::MemorySettingsStore>();
+  return std::make_unique<engine::RunOnlySettingsStore>();
 }
 
 }  // namespace web
