@@ -40,6 +40,10 @@ constexpr std::array kSizes{ScreenSize{540, 960},   ScreenSize{1080, 2340}, Scre
 // tenth of a screen that rows left at the top leave under them.
 constexpr float kMostShareDifference = 0.005f;
 
+// A tablet's 3 : 4, the widest shape the menus' column spans.
+constexpr int kTabletWidth = 3;
+constexpr int kTabletHeight = 4;
+
 // Each screen with the parts from its top to its bottom edge.
 struct MenuScreen {
   const char* name;
@@ -69,8 +73,10 @@ const std::vector<MenuScreen>& menuScreens() {
   return screens;
 }
 
-// Where each part's middle stands, as a share of the screen's height from its top.
-std::vector<float> heightShares(ScreenSize size, const MenuScreen& screen) {
+// Where each part stands on the screen once it has been entered by `entry`.
+std::vector<engine::ScreenRect> placedParts(ScreenSize size, const std::string& entry,
+                                            const std::vector<const char*>& parts,
+                                            const char* screenName) {
   resetRunState();
   engine::Runtime runtime;
   runtime.screen().width = size.width;
@@ -78,23 +84,31 @@ std::vector<float> heightShares(ScreenSize size, const MenuScreen& screen) {
   script::prepareGame(runtime, std::make_unique<engine::MemorySettingsStore>());
   std::ostringstream out;
   script::ScriptRunner runner(runtime, out, out);
-  EXPECT_EQ(runner.runText(std::string(screen.entry) + "settle\n", "t"), script::kAllHeld)
-      << out.str();
+  EXPECT_EQ(runner.runText(entry + "settle\n", "t"), script::kAllHeld) << out.str();
   std::vector<engine::UiElement> elements = engine::layoutUi(runtime);
-  std::vector<float> shares;
-  for (const char* name : screen.parts) {
+  std::vector<engine::ScreenRect> placed;
+  for (const char* name : parts) {
     const engine::SceneObject* part = runtime.find(name);
-    auto placed = std::find_if(elements.begin(), elements.end(),
-                               [part](const auto& element) { return element.object == part; });
-    if (part == nullptr || placed == elements.end()) {
-      ADD_FAILURE() << name << " is not on the " << screen.name;
-      shares.push_back(0.0f);
+    auto found = std::find_if(elements.begin(), elements.end(),
+                              [part](const auto& element) { return element.object == part; });
+    if (part == nullptr || found == elements.end()) {
+      ADD_FAILURE() << name << " is not on the " << screenName;
+      placed.push_back({});
       continue;
     }
-    float middle = placed->rect.y + placed->rect.height / 2;
-    shares.push_back(middle / static_cast<float>(size.height));
+    placed.push_back(found->rect);
   }
   resetRunState();
+  return placed;
+}
+
+// Where each part's middle stands, as a share of the screen's height from its top.
+std::vector<float> heightShares(ScreenSize size, const MenuScreen& screen) {
+  std::vector<float> shares;
+  for (const engine::ScreenRect& rect :
+       placedParts(size, screen.entry, screen.parts, screen.name)) {
+    shares.push_back((rect.y + rect.height / 2) / static_cast<float>(size.height));
+  }
   return shares;
 }
 
@@ -109,6 +123,28 @@ TEST_P(MenuRoomTest, EveryRowKeepsThePortraitsShareOfTheHeight) {
           << screen.parts[i] << " on the " << screen.name;
     }
   }
+}
+
+// Up to a tablet's shape the column of a bet screen spans the screen, and the top bar's buttons
+// stand as far into its corners as on the portrait, not in a middle strip with felt beside it.
+TEST_P(MenuRoomTest, ABetScreenSpansTheWidthUpToATablets) {
+  const ScreenSize size = GetParam();
+  if (size.width * kTabletHeight > size.height * kTabletWidth)
+    GTEST_SKIP() << "wider than a tablet";
+  const std::string entry = "set gamePlayMode VsCOMPUTER\nload MultiPlayerBet\n";
+  const std::vector<const char*> parts{"Column", "LoadScene:MainMenu",
+                                       "DialogeOpenFun:INAppDialoge"};
+  auto edgeShares = [&](ScreenSize on) {
+    std::vector<engine::ScreenRect> placed = placedParts(on, entry, parts, "bet screen");
+    const engine::ScreenRect& column = placed[0];
+    EXPECT_NEAR(column.width, static_cast<float>(on.width), 1.0f) << "the column's width";
+    return std::array{(placed[1].x - column.x) / column.width,
+                      (column.x + column.width - placed[2].x - placed[2].width) / column.width};
+  };
+  std::array portrait = edgeShares(kPortrait);
+  std::array here = edgeShares(size);
+  EXPECT_NEAR(here[0], portrait[0], kMostShareDifference) << "the way back";
+  EXPECT_NEAR(here[1], portrait[1], kMostShareDifference) << "the top-up button";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuRoomTest, testing::ValuesIn(kSizes),
