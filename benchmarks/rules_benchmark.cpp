@@ -34,7 +34,7 @@ void analyseThrow(benchmark::State& state) {
   std::size_t next = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(rules::analyseThrow(throws[next]));
-    next = (next + 1) % throws.size();
+    if (++next == throws.size()) next = 0;
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -44,7 +44,7 @@ void scoreRow(benchmark::State& state) {
   std::size_t next = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(rules::scoreRow(rows[next]));
-    next = (next + 1) % rows.size();
+    if (++next == rows.size()) next = 0;
   }
   state.SetItemsProcessed(state.iterations());
 }

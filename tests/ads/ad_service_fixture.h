@@ -70,9 +70,8 @@ class AdServiceTest : public testing::Test {
 
   // The log lines written since the last call.
   std::vector<std::string> newLines() {
-    const std::vector<std::string>& lines = runtime.log().lines();
-    std::vector<std::string> fresh(lines.begin() + static_cast<std::ptrdiff_t>(mark_), lines.end());
-    mark_ = lines.size();
+    std::vector<std::string> fresh = runtime.log().linesSince(mark_);
+    mark_ = runtime.log().written();
     return fresh;
   }
 

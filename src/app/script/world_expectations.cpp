@@ -1,5 +1,6 @@
 // The script's expectations on the world around the objects: fields of the game's state, stored
 // settings, log lines and the sounds played.
+#include <algorithm>
 #include <array>
 
 #include "app/script/arguments.h"
@@ -58,9 +59,15 @@ std::optional<std::size_t> findFrom(const Entries& entries, std::size_t from,
   return std::nullopt;
 }
 
+// By line number: the log keeps only its latest lines.
 std::optional<std::size_t> findLogLine(const ScriptContext& context, std::string_view line) {
-  return findFrom(context.runtime().log().lines(), context.logMark, line,
-                  [](const std::string& entry) -> const std::string& { return entry; });
+  const engine::Log& log = context.runtime().log();
+  const std::size_t first = log.firstKept();
+  std::optional<std::size_t> found =
+      findFrom(log.lines(), std::max(context.logMark, first) - first, line,
+               [](const std::string& entry) -> const std::string& { return entry; });
+  if (found) *found += first;
+  return found;
 }
 
 LineOutcome logLine(ScriptContext& context, Arguments arguments) {
