@@ -9,6 +9,7 @@
 #include "engine/collider.h"
 #include "engine/headless.h"
 #include "engine/memory_settings_store.h"
+#include "engine/ui/game_pause.h"
 #include "engine/ui/screen_overlay.h"
 
 namespace engine {
@@ -160,6 +161,7 @@ void Runtime::collectFramed(const SceneObject& object) const {
     if (const auto* overlay = dynamic_cast<const ScreenOverlay*>(c.get())) {
       overlays_.push_back(overlay);
     }
+    if (const auto* pause = dynamic_cast<const PausesGame*>(c.get())) pauses_.push_back(pause);
     if (c->awoken_ && (!c->started_ || framedOnceStarted(*c))) framed_.push_back(c.get());
   }
   for (const auto& child : object.children()) collectFramed(*child);
@@ -174,6 +176,7 @@ const std::vector<Component*>& Runtime::framed() const {
   if (!framedValid_) {
     framed_.clear();
     overlays_.clear();
+    pauses_.clear();
     for (const auto& root : roots_) collectFramed(*root);
     framedValid_ = true;
   }
@@ -305,6 +308,9 @@ std::optional<double> Runtime::noticeLeft() const {
 
 bool Runtime::gamePaused() const {
   framed();
+  if (std::any_of(pauses_.begin(), pauses_.end(), [](const PausesGame* p) { return live(*p); })) {
+    return true;
+  }
   return std::any_of(overlays_.begin(), overlays_.end(), [](const ScreenOverlay* overlay) {
     return live(*overlay) && overlay->content().fullScreen;
   });

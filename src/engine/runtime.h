@@ -22,6 +22,7 @@
 
 namespace engine {
 
+class PausesGame;
 class ScreenOverlay;
 
 // Everything the game runs on, in one visible place: the objects of the loaded scene and the
@@ -34,7 +35,8 @@ class ScreenOverlay;
 //
 // A full-screen screen overlay covers the game as a phone's advert does, and the game is paused
 // under it: the game's clock stands still, and with it the delayed calls, sequences, tweens and
-// animations. The frames' own clock never stops; the overlay's service keeps its time by it.
+// animations. The frames' own clock never stops; the overlay's service keeps its time by it. A
+// dialog carrying PausesGame holds the game still in the same way while it is open.
 class Runtime {
  public:
   using SceneBuilder = std::function<void(Runtime&)>;
@@ -50,7 +52,8 @@ class Runtime {
   Clock& clock() { return clock_; }
   const Clock& clock() const { return clock_; }
   const Clock& frameClock() const { return frameClock_; }
-  // A full-screen overlay shows: the game's clock stands still.
+  // A full-screen overlay shows, or a dialog that pauses the game is open: the game's clock
+  // stands still.
   bool gamePaused() const;
   Random& random() { return random_; }
   Log& log() { return log_; }
@@ -175,6 +178,7 @@ class Runtime {
   std::uint64_t treeVersion_ = 1;
   mutable std::vector<Component*> framed_;
   mutable std::vector<const ScreenOverlay*> overlays_;
+  mutable std::vector<const PausesGame*> pauses_;
   mutable bool framedValid_ = false;
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<ObjectId> persistent_;

@@ -7,6 +7,7 @@
 
 #include "engine/runtime.h"
 #include "menus/hud_parts.h"
+#include "menus/match_stakes.h"
 #include "menus/player_names.h"
 #include "menus/player_pre_manager.h"
 #include "menus/player_tag.h"
@@ -22,8 +23,6 @@ using Turn = AppController::PlayerTurn;
 constexpr double kAlertSeconds = 1.0;
 constexpr const char* kHideAlert = "DealyToEnableFaslePopuptextAlertObj";
 constexpr const char* kGoalSeparator = "/";
-// A two-player winner takes both stakes back; the loser only pays one.
-constexpr int kWinnerStakes = 2;
 
 // Whatever a match pays, it pays as one movement: a prize's chips and power chips, or both sides
 // of a two-player bet, reach the store together.
@@ -41,7 +40,8 @@ void chargeStake() {
 void settleBetBetween(Turn winner, Turn loser) {
   const std::int64_t stake = AppController::CurrrtBetValue;
   WalletMovement()
-      .twoPlayerChips(playerTag(winner, AppController::gamePlayMode), kWinnerStakes * stake)
+      .twoPlayerChips(playerTag(winner, AppController::gamePlayMode),
+                      match_stakes::kWinnerStakes * stake)
       .twoPlayerChips(playerTag(loser, AppController::gamePlayMode), -stake)
       .store();
 }

@@ -21,6 +21,7 @@
 #include "menus/ui_controller.h"
 #include "presentation/pass_event_app_metrica.h"
 #include "presentation/picture_caption.h"
+#include "scenes/match_menu_scene.h"
 #include "scenes/ui_widgets.h"
 
 namespace scenes {
@@ -43,8 +44,6 @@ constexpr float kNameGap = 20.0f;          // from the frame, towards the middle
 constexpr float kNameTop = 45.0f;
 constexpr float kNameHeight = 80.0f;
 constexpr float kNameInnerMargin = 50.0f;  // from the area's inner edge
-constexpr Vec2 kSurrenderInset{20.0f, 20.0f};
-constexpr Vec2 kSurrenderSize{300.0f, 90.0f};
 constexpr Vec2 kAlertSize{820.0f, 140.0f};
 
 // The dialogs: rows from the top down, as offsets from the dialog's centre.
@@ -80,11 +79,8 @@ constexpr float kColumnX = 250.0f;   // the two players' columns of the two-play
 // The match's plain buttons, captioned by their one child.
 SceneObject& hudButton(SceneObject& parent, std::string name, Place place, std::string caption,
                        std::function<void()> onClick) {
-  SceneObject& object =
-      pressable(parent, std::move(name), place, art::hudPictures().button, std::move(onClick))
-          .object();
-  label(object, "Label", centred(0.0f, 0.0f, place.size), std::move(caption), kBodyFont);
-  return object;
+  return stillButton(parent, std::move(name), place, art::hudPictures().button, std::move(caption),
+                     std::move(onClick));
 }
 
 // --- The controller, its sounds and pictures ----------------------------------------------
@@ -119,15 +115,6 @@ void bindPictures(UI_Controller& ui) {
 }
 
 // --- The match screen ---------------------------------------------------------------------
-
-// In the top-left corner of the play column, which is the screen's but on a wide screen.
-void buildSurrender(UI_Controller& ui, SceneObject& canvas, const MatchRoom& room) {
-  Place place{kTop,
-              kTopLeft,
-              {kSurrenderInset.x - room.columnWidth / 2, -kSurrenderInset.y},
-              kSurrenderSize};
-  hudButton(canvas, "SurrenderGame", place, "SURRENDER", [&ui] { ui.SurrenderGame(); });
-}
 
 struct PlayerSheet {
   SceneObject* area;
@@ -379,12 +366,13 @@ UI_Controller& buildGameplayHud(engine::Runtime& /*runtime*/, SceneObject& canva
   ui.isGamePlayScene = true;
   bindSounds(ui, host);
   bindPictures(ui);
-  buildSurrender(ui, canvas, room);
+  MatchMenu& menu = buildMatchMenuButtons(ui, canvas, room);
   buildPlayerSheets(ui, canvas, room);
   buildRulesPanel(ui, canvas, room);
   buildAlert(ui, canvas);
   buildSinglePlayerDialog(ui, canvas);
   buildTwoPlayerDialog(ui, canvas);
+  buildMatchMenuDialogs(menu, ui, canvas);
   return ui;
 }
 

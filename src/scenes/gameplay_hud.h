@@ -12,10 +12,10 @@ class UI_Controller;
 namespace scenes {
 
 // The match's heads-up display, built under the match canvas: the UI_Controller (flagged for the
-// match scene) with its sound player and clips, the surrender button, both players' score-sheet
-// areas with their avatar frames and names, the rules panel shown in place of player 2's area in
-// single-player matches, the pop-up alert, and both game-over dialogs with their way back to the
-// main menu.
+// match scene) with its sound player and clips, the match's menu and surrender buttons, both
+// players' score-sheet areas with their avatar frames and names, the rules panel shown in place of
+// player 2's area in single-player matches, the pop-up alert, and both game-over dialogs with their
+// way back to the main menu, and last the match's menu with the question before a surrender.
 //
 // The areas and the rules panel start hidden; the controller opens the ones of the mode when it
 // is created. The match builder puts each player's round column and totals into that player's

@@ -1,5 +1,5 @@
-// The main menu: the title over a pair of thrown dice, the mode buttons, the bottom row of settings
-// and volumes, and the dialogs it opens.
+// The main menu: the title over a pair of thrown dice, the mode buttons and the rules, the bottom
+// row of settings and volumes, and the dialogs it opens.
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -13,6 +13,7 @@
 #include "engine/runtime.h"
 #include "engine/sound_source.h"
 #include "engine/ui/button.h"
+#include "menus/how_to_play.h"
 #include "menus/ui_controller.h"
 #include "presentation/audio_settings.h"
 #include "presentation/check_instance.h"
@@ -22,9 +23,11 @@
 #include "presentation/setting_dialoge.h"
 #include "presentation/sound_player.h"
 #include "presentation/sound_volume.h"
+#include "scenes/how_to_play_screen.h"
 #include "scenes/menu_frame.h"
 #include "scenes/menu_scenes.h"
 #include "scenes/ui_widgets.h"
+#include "scenes/volume_sliders.h"
 
 namespace scenes {
 
@@ -43,6 +46,8 @@ constexpr std::array<Vec2, 2> kDiceAt{Vec2{-105.0f, 410.0f}, Vec2{105.0f, 380.0f
 constexpr std::array<std::size_t, 2> kDiceFaces{4, 5};  // a five and a six
 constexpr Vec2 kModeButtonSize{660.0f, 140.0f};
 constexpr std::array<float, 3> kModeButtonYs{180.0f, 0.0f, -180.0f};
+// Under the modes, a step further down: the rules.
+constexpr Place kHowToPlayButton{kCentre, kCentre, {0.0f, -360.0f}, {660.0f, 110.0f}};
 
 // The row along the bottom edge: settings, volume, rating, privacy, reaching to the edge inset.
 constexpr std::array<float, 4> kBottomRowXs{-390.0f, -130.0f, 130.0f, 390.0f};
@@ -52,12 +57,6 @@ constexpr Vec2 kBottomButtonSize{240.0f, 110.0f};
 // to the right.
 constexpr Place kVolumePanel{
     kAboveBanner, kBottom, {0.0f, 2 * kEdgeInset + kBottomButtonSize.y}, {900.0f, 300.0f}};
-constexpr float kVolumeCaptionLeft = -390.0f;
-constexpr float kVolumeSliderX = 130.0f;
-constexpr Vec2 kVolumeCaptionSize{220.0f, 80.0f};
-constexpr Vec2 kVolumeSliderSize{500.0f, 60.0f};
-constexpr float kVolumeRowGap = 120.0f;
-constexpr Vec2 kVolumeRange{0.0f, 1.0f};
 
 // The dialogs' middles: halfway between the title and the buttons along the bottom.
 constexpr Vec2 kSettingsSize{900.0f, 620.0f};
@@ -124,6 +123,11 @@ void buildModes(UI_Controller& ui, SceneObject& content) {
   modeButton(content, "VsComputerSelection", 2, "VS COMPUTER", [&ui] { ui.VsComputerSelection(); });
 }
 
+void buildHowToPlayButton(SceneObject& content, HowToPlay& rules) {
+  button(content, "OpenHowToPlay", kHowToPlayButton, art::menuPictures().smallButton, "HOW TO PLAY",
+         [&rules] { rules.OpenHowToPlay(); });
+}
+
 SceneObject& bottomButton(SceneObject& row, std::string name, std::size_t slot, std::string caption,
                           std::function<void()> onClick) {
   SceneObject& made =
@@ -133,30 +137,6 @@ SceneObject& bottomButton(SceneObject& row, std::string name, std::size_t slot, 
 }
 
 // --- Volumes ------------------------------------------------------------------------------
-
-struct VolumeSliders {
-  engine::Slider* music;
-  engine::Slider* sound;
-};
-
-// The music row above the sound row, the pair centred at `middleY`.
-template <class Panel>
-VolumeSliders addVolumeSliders(SceneObject& parent, float middleY, Panel& panel,
-                               std::array<const char*, 2> names, void (Panel::*onMusic)(),
-                               void (Panel::*onSound)()) {
-  std::array<const char*, 2> captions{"MUSIC", "SOUND"};
-  std::array<void (Panel::*)(), 2> handlers{onMusic, onSound};
-  std::array<engine::Slider*, 2> made{};
-  for (std::size_t i = 0; i < made.size(); ++i) {
-    float y = middleY + kVolumeRowGap * (0.5f - static_cast<float>(i));
-    label(parent, "Caption", {kCentre, kLeft, {kVolumeCaptionLeft, y}, kVolumeCaptionSize},
-          captions[i], kBodyFont, engine::TextAlign::Left);
-    auto handler = handlers[i];
-    made[i] = &slider(parent, names[i], centred(kVolumeSliderX, y, kVolumeSliderSize), kVolumeRange,
-                      [&panel, handler](float) { (panel.*handler)(); });
-  }
-  return {made[0], made[1]};
-}
 
 SceneObject& buildVolumePanel(SceneObject& canvas) {
   SceneObject& panel = uiObject(canvas, "VolumePanel", kVolumePanel);
@@ -238,12 +218,14 @@ void buildMainMenu(engine::Runtime& runtime) {
   ui.canvesObj = &canvas;
   addMenuOutAnimation(canvas);
 
-  buildModes(ui, filling(canvas, kMenuContent));
+  SceneObject& content = filling(canvas, kMenuContent);
+  buildModes(ui, content);
   SceneObject& row = filling(canvas, "BottomRow");
   SceneObject& volumes = buildVolumePanel(canvas);
   SceneObject& dialogs = filling(canvas, "Dialogs");
   SceneObject& settings = buildSettings(ui, dialogs);
   SceneObject& rating = buildRating(ui, dialogs);
+  buildHowToPlayButton(content, *buildHowToPlay(dialogs, ui).rules);
   buildBottomRow(ui, row, {&settings, &volumes, &rating});
   addScreenFitting(runtime, camera, canvas);
 }

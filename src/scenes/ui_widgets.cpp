@@ -123,6 +123,15 @@ SceneObject& button(SceneObject& parent, std::string name, Place place, engine::
   return object;
 }
 
+SceneObject& stillButton(SceneObject& parent, std::string name, Place place,
+                         engine::Picture picture, std::string caption,
+                         std::function<void()> onClick) {
+  SceneObject& object =
+      pressable(parent, std::move(name), place, std::move(picture), std::move(onClick)).object();
+  label(object, "Caption", centred(0.0f, 0.0f, place.size), std::move(caption), kBodyFont);
+  return object;
+}
+
 engine::Slider& slider(SceneObject& parent, std::string name, Place place, Vec2 range,
                        std::function<void(float)> onChange) {
   SceneObject& object = uiObject(parent, std::move(name), place);

@@ -85,6 +85,12 @@ engine::Button& pressable(SceneObject& parent, std::string name, Place place,
 SceneObject& button(SceneObject& parent, std::string name, Place place, engine::Picture picture,
                     std::string caption, std::function<void()> onClick);
 
+// A pressable picture with its caption as its one child, which keeps still under the pointer: for
+// what shows over a paused game, where a swell would wait for the game's clock to move.
+SceneObject& stillButton(SceneObject& parent, std::string name, Place place,
+                         engine::Picture picture, std::string caption,
+                         std::function<void()> onClick);
+
 // A slider on a track, running its handler at every change of its value.
 engine::Slider& slider(SceneObject& parent, std::string name, Place place, Vec2 range,
                        std::function<void(float)> onChange);

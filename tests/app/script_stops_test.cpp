@@ -38,7 +38,7 @@ TEST_F(ScriptStopTest, ALineThatCannotRunStopsWithItsPlaceAndTheReason) {
       {"screen 32767 32767", "bad screen size 32767: write 1 to 16384"},
       {"pref float Volume 1e300", "bad float 1e300: beyond a stored float's range"},
       {"pref float Volume -1e39", "bad float -1e39: beyond a stored float's range"},
-      {"key home", "unknown key home: the keys are back and a"},
+      {"key home", "unknown key home: the keys are back, a and menu"},
       {"ads later", "unknown ads action later: write ready, fail, earn or close"},
       {"ads ready", "ads ready is not available yet"},
       {"screenshot shot.png", "screenshot is not available yet"},

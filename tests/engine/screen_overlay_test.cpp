@@ -6,6 +6,7 @@
 #include "engine/render/overlay_layout.h"
 #include "engine/runtime.h"
 #include "engine/sequence.h"
+#include "engine/ui/game_pause.h"
 
 namespace engine {
 namespace {
@@ -150,6 +151,31 @@ TEST_F(Overlay, UnderAFullScreenPanelTheGamesTimeStandsStillAndTheOverlaysRunsOn
   EXPECT_FLOAT_EQ(timer.object().localPosition().x, 1.0f);
   EXPECT_NEAR(runtime.clock().now(), 31.0 / 60, 1e-9);
   EXPECT_NEAR(runtime.frameClock().now(), 91.0 / 60, 1e-9);
+}
+
+// A pause menu holds the game still in the same way while it is open, and only while it is open:
+// a closed one (inactive) or one switched off pauses nothing.
+TEST_F(Overlay, WhileAPausingDialogIsOpenTheGamesTimeStandsStill) {
+  auto& timer = runtime.createObject("Timer").add<GameTimer>();
+  SceneObject& menu = runtime.createObject("Menu");
+  auto& pause = menu.add<PausesGame>();
+  menu.setActive(false);
+  runtime.frame();
+  menu.setActive(true);
+  for (int i = 0; i < 60; ++i) runtime.frame();
+  EXPECT_TRUE(runtime.gamePaused());
+  EXPECT_EQ(timer.rings + timer.steps_, 0);
+  EXPECT_EQ(timer.object().localPosition().x, 0.0f);
+  EXPECT_NEAR(runtime.frameClock().now(), 61.0 / 60, 1e-9);
+
+  pause.setEnabled(false);
+  EXPECT_FALSE(runtime.gamePaused());
+  pause.setEnabled(true);
+  menu.setActive(false);
+  for (int i = 0; i < 30; ++i) runtime.frame();
+  EXPECT_EQ(timer.rings, 1);
+  EXPECT_EQ(timer.steps_, 1);
+  EXPECT_NEAR(runtime.clock().now(), 31.0 / 60, 1e-9);
 }
 
 TEST(OverlayCountdown, ShowsTheWholeSecondsLeftRoundedUpAndNoneUntilClosed) {

@@ -71,7 +71,7 @@ TEST_F(StoredWalletRuns, WhatAMatchSettledIsThereInTheNextRun) {
                       "expect pref PowerChipsValueSignlePlayerMode_Key 11\n"
                       "expect pref MusicSlider 1\n"
                       "set gamePlayMode SINGLE_PLAYER\nset CurrrtBetValue 20\nload GAMEPLAY\n"
-                      "press SurrenderGame\n"
+                      "press AskToSurrender\npress SurrenderGame\n"
                       "expect pref ChipsValueSignleMode_Key 500\n");
   EXPECT_EQ(next.status, 0) << next.output;
   EXPECT_EQ(next.output, "4 passed, 0 failed\n");

@@ -372,6 +372,7 @@ TEST(MatchHud, EverySoundOperationPlaysItsOwnClipOnce) {
 
 // --- Surrender and leaving ----------------------------------------------------------------
 
+// Surrender asks first; its YES charges and leaves.
 TEST(Surrender, ChargesTheSinglePlayerPurseInEveryModeAndLeaves) {
   for (Mode mode : {Mode::SINGLE_PLAYER, Mode::MULTI_PLAYER, Mode::VsCOMPUTER}) {
     SCOPED_TRACE(AppController::modeName(mode));
@@ -379,6 +380,8 @@ TEST(Surrender, ChargesTheSinglePlayerPurseInEveryModeAndLeaves) {
     AppController::gamePlayMode = mode;
     AppController::CurrrtBetValue = 3000;
     scene.load();
+    scene.runtime.find("AskToSurrender:1")->get<engine::Button>()->press();
+    EXPECT_FALSE(scene.runtime.settings().hasKey(kSingleChips));
     scene.soundsPlayed();
     scene.runtime.find("SurrenderGame")->get<engine::Button>()->press();
     EXPECT_EQ(scene.runtime.settings().getInt(kSingleChips), -2500);

@@ -154,7 +154,8 @@ TEST(MatchStart, TheHudStartsQuietWithItsDialogsClosed) {
   EXPECT_FALSE(ui.PopUpAlertMessgTextObj->activeSelf());
   EXPECT_FALSE(ui.GameOverDialoge_SP->activeSelf());
   EXPECT_FALSE(ui.GameOverDialoge_MP->activeSelf());
-  EXPECT_NE(scene.runtime.find("SurrenderGame"), nullptr);
+  EXPECT_NE(scene.runtime.find("AskToSurrender:1"), nullptr);
+  EXPECT_EQ(scene.runtime.find("SurrenderGame"), nullptr) << "inside the closed question";
   EXPECT_EQ(scene.runtime.find("LoadScene:MainMenu"), nullptr) << "inside the closed dialogs";
   EXPECT_TRUE(scene.soundsPlayed().empty());
   for (const char* field : {"GameOverDialoge_SP", "GameOverDialoge_MP", "PopUpAlertMessgTextObj",

@@ -122,7 +122,7 @@ std::vector<Movement> movements() {
       "set powerChipsSerive PowerChips_ServiceOFF\n" +
       kLoadMatch + repeated(turn(kOnes.c_str()), 10);
   const std::string surrender = "set gamePlayMode SINGLE_PLAYER\nset CurrrtBetValue 5\n" +
-                                kLoadMatch + "press SurrenderGame\nsettle\n";
+                                kLoadMatch + "press AskToSurrender\npress SurrenderGame\nsettle\n";
   const std::string chipsVideo =
       "set gamePlayMode SINGLE_PLAYER\nload SinglePlayerBet\nwait 4\n"
       "press DialogeOpenFun:INAppDialoge\npress ShopChips_DialogeSelection\npress "

@@ -4,6 +4,7 @@
 #include "app/script/arguments.h"
 #include "app/script/commands.h"
 #include "engine/input/keyboard_play.h"
+#include "engine/input/menu_key.h"
 #include "engine/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
@@ -45,13 +46,17 @@ LineOutcome type(ScriptContext& context, Arguments arguments) {
   return ran();
 }
 
+// The back key goes down in the next frame, as a device reports it; the menu key presses at once
+// what it reaches, as the other presses of a script do.
 LineOutcome key(ScriptContext& context, Arguments arguments) {
   if (arguments[0] == "back") {
     context.runtime().input().pressBack();
   } else if (arguments[0] == "a") {
     engine::takeAllFromKeyboard(context.runtime());
+  } else if (arguments[0] == "menu") {
+    engine::pressMenuFromKeyboard(context.runtime());
   } else {
-    return Stop{fmt::format("unknown key {}: the keys are back and a", arguments[0])};
+    return Stop{fmt::format("unknown key {}: the keys are back, a and menu", arguments[0])};
   }
   return ran();
 }

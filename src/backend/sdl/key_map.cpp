@@ -9,7 +9,7 @@ namespace {
 
 using engine::Key;
 
-constexpr std::array<std::pair<SDL_Scancode, Key>, 24> kKeyMap{{
+constexpr std::array<std::pair<SDL_Scancode, Key>, 25> kKeyMap{{
     {SDL_SCANCODE_ESCAPE, Key::Escape},
     {SDL_SCANCODE_AC_BACK, Key::Back},
     {SDL_SCANCODE_SPACE, Key::Space},
@@ -34,6 +34,7 @@ constexpr std::array<std::pair<SDL_Scancode, Key>, 24> kKeyMap{{
     {SDL_SCANCODE_KP_5, Key::Digit5},
     {SDL_SCANCODE_KP_6, Key::Digit6},
     {SDL_SCANCODE_A, Key::A},
+    {SDL_SCANCODE_M, Key::Menu},
 }};
 
 }  // namespace

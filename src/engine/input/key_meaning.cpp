@@ -31,6 +31,8 @@ KeyMeaning meaningOf(Key key) {
       return {TapPiece, None, int(key) - int(Key::Digit1)};
     case Key::A:
       return {TakeAll, None};
+    case Key::Menu:
+      return {Menu, None};
   }
   return {};
 }

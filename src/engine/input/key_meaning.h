@@ -16,6 +16,7 @@ enum class KeyAction {
   Raise,       // an arrow key: the focused slider one step up
   StopTyping,  // the text input loses the focus
   Erase,       // the character before the caret goes
+  Menu,        // a press of the scene's menu key button that a finger could reach
 };
 
 // What a key does while the game is played and while a text input has the focus; a key typed

@@ -6,6 +6,7 @@
 #include "engine/enabled_component.h"
 #include "engine/input/keyboard_focus.h"
 #include "engine/input/keyboard_play.h"
+#include "engine/input/menu_key.h"
 #include "engine/input/overlay_press.h"
 #include "engine/input/text_editing.h"
 #include "engine/input/widget_press.h"
@@ -77,6 +78,9 @@ void KeyboardInput::play(const KeyMeaning& meaning, bool backwards) {
       break;
     case KeyAction::Raise:
       stepFocusedSlider(1.0f);
+      break;
+    case KeyAction::Menu:
+      pressMenuFromKeyboard(runtime_);
       break;
     case KeyAction::None:
     case KeyAction::StopTyping:

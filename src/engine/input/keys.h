@@ -23,6 +23,7 @@ enum class Key {
   Digit5,
   Digit6,
   A,
+  Menu,  // M: the scene's menu, where it has one
 };
 
 struct KeyPress {

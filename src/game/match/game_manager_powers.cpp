@@ -6,6 +6,7 @@
 #include "game/match/game_manager.h"
 #include "game/match/play_mode.h"
 #include "game/match/scene_parts.h"
+#include "game/rules/match_rules.h"
 #include "menus/player_pre_manager.h"
 #include "menus/player_tag.h"
 #include "menus/wallet_movement.h"
@@ -35,12 +36,12 @@ int powerChipsOf(Turn player) {
 }
 
 void chargePowerDie(Turn player) {
-  constexpr int kPowerDiePrice = 1;
   WalletMovement movement;
   if (paysFromSinglePlayerWallet(player)) {
-    movement.singlePlayerPowerChips(-kPowerDiePrice);
+    movement.singlePlayerPowerChips(-rules::kPowerDiePrice);
   } else {
-    movement.twoPlayerPowerChips(playerTag(player, AppController::gamePlayMode), -kPowerDiePrice);
+    movement.twoPlayerPowerChips(playerTag(player, AppController::gamePlayMode),
+                                 -rules::kPowerDiePrice);
   }
   movement.store();
 }

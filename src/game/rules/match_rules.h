@@ -24,12 +24,20 @@ inline constexpr int kRoundCount = 10;
 // A player's third farkle in a row costs points instead of scoring 0.
 inline constexpr int kFarklesForPenalty = 3;
 inline constexpr int kFarklePenalty = -500;
+// What one use of a power die costs, in power chips; the re-roll is free in matches of two.
+inline constexpr int kPowerDiePrice = 1;
 
 // The mark a round field shows for the penalty: "-500".
 std::string penaltyMark();
 
-// The lines of the rules card: a heading, then what each die and pattern scores and when a turn
-// may bank.
+// What each die and pattern scores, a line each: "1 = 100", "1 1 1 = 1000", "3 PAIRS = 750".
+std::vector<std::string> scoringLines();
+
+// The lines of the rules card: a heading, the scoring lines and when a turn may bank.
 std::vector<std::string> rulesCard();
+
+// What more equal dice than a set are worth, in words a player reads at once:
+// "4/5/6 ALIKE: SET x2/x3/x4", short enough for the rules card's narrowest line.
+std::string extraDiceRule();
 
 }  // namespace rules

@@ -96,14 +96,15 @@
 
   // Keys by their place on the keyboard, numbered as the game's keys are (engine/input/keys.h).
   var keys = { Escape: 0, Space: 2, Enter: 3, NumpadEnter: 3, Tab: 4, ArrowLeft: 5,
-    ArrowRight: 6, ArrowUp: 7, ArrowDown: 8, Backspace: 9, KeyA: 16 };
+    ArrowRight: 6, ArrowUp: 7, ArrowDown: 8, Backspace: 9, KeyA: 16,
+    KeyM: 17 };
   var digitOneKey = 10;
   for (var digit = 1; digit <= 6; ++digit) {
     keys['Digit' + digit] = digitOneKey + digit - 1;
     keys['Numpad' + digit] = digitOneKey + digit - 1;
   }
   // A letter also types itself into a name field, so the browser keeps it.
-  var typedKeys = { KeyA: true };
+  var typedKeys = { KeyA: true, KeyM: true };
   window.addEventListener('keydown', function (event) {
     if (!started || event.ctrlKey || event.metaKey || event.altKey) return;
     var key = keys[event.code];
