@@ -47,7 +47,7 @@ constexpr std::array<std::size_t, 2> kDiceFaces{4, 5};  // a five and a six
 constexpr Vec2 kModeButtonSize{660.0f, 140.0f};
 constexpr std::array<float, 3> kModeButtonYs{180.0f, 0.0f, -180.0f};
 // Under the modes, a step further down: the rules.
-constexpr Place kHowToPlayButton{kCentre, kCentre, {0.0f, -360.0f}, {660.0f, 110.0f}};
+constexpr Place kHowToPlayButton{kCentre, kCentre, {0.0f, -360.0f}, {480.0f, 110.0f}};
 
 // The row along the bottom edge: settings, volume, rating, privacy, reaching to the edge inset.
 constexpr std::array<float, 4> kBottomRowXs{-390.0f, -130.0f, 130.0f, 390.0f};

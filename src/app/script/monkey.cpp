@@ -156,13 +156,14 @@ class Monkey {
   }
 
   // At least one frame after every action, and now and then long enough for the match's timed
-  // steps to run.
+  // steps to run. The frames' clock measures the wait: the game's stands still while the match's
+  // menu is open, and only a press closes that.
   void wait() {
     const double seconds = std::uniform_real_distribution<double>(0.0, kLongestWait)(random_);
-    const double until = runtime_.clock().now() + seconds;
+    const double until = runtime_.frameClock().now() + seconds;
     do {
       runtime_.frame();
-    } while (runtime_.clock().now() < until - engine::Clock::kEpsilon);
+    } while (runtime_.frameClock().now() < until - engine::Clock::kEpsilon);
   }
 
   void settleAdvert() {
