@@ -142,8 +142,8 @@ TEST_P(MatchRoomTest, ADieIsTappedWhereItIsDrawn) {
 
 TEST_P(MatchRoomTest, TheHudStaysOverTheFelt) {
   Box felt = inWorld(object("Table"));
-  for (const char* name :
-       {"SurrenderGame", "BetText", "GoalsText", "player1_BoardAreaObj", "Player2_BoardAreaObj"}) {
+  for (const char* name : {"AskToSurrender:1", "OpenMatchMenu", "BetText", "GoalsText",
+                           "player1_BoardAreaObj", "Player2_BoardAreaObj"}) {
     Box part = onCanvas(object(name));
     EXPECT_GE(part.left, std::max(felt.left, 0.0f) - 1) << name;
     EXPECT_LE(part.right, std::min(felt.right, width()) + 1) << name;
