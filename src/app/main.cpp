@@ -16,8 +16,11 @@
 
 #if FARKLE_HAS_SDL
 #include "app/art_warm_up.h"
+#include "app/records/match_recorder.h"
+#include "app/records/wall_clock_date.h"
 #include "backend/sdl/desktop.h"
 #include "engine/runtime.h"
+#include "engine/sqlite_record_store.h"
 #include "engine/sqlite_settings_store.h"
 #include "scenes/folder_in_use_scene.h"
 #include "scenes/scene_catalog.h"
@@ -80,6 +83,10 @@ int play(const app::CommandLine& line) {
   engine::Runtime runtime;
   runtime.log().echoTo(&std::clog);
   script::prepareGame(runtime, engine::SqliteSettingsStore::open(*dataDir, runtime.log()));
+  if (auto records = engine::SqliteRecordStore::open(*dataDir, runtime.log())) {
+    runtime.useRecords(std::move(records));
+  }
+  const records::MatchRecorder recorder(runtime, records::localDateAndTime);
   runtime.application().setOpener(app::systemOpener(runtime.log()));
   return runDesktop(runtime, windowOptions(line, scenes::kFirstScene));
 #else

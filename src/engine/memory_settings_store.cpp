@@ -64,4 +64,10 @@ void MemorySettingsStore::store(std::string key, SettingValue value) {
   }
 }
 
+std::vector<SettingWrite> MemorySettingsStore::everything() const {
+  std::vector<SettingWrite> all;
+  for (const auto& [key, value] : values_) all.push_back({key, value});
+  return all;
+}
+
 }  // namespace engine

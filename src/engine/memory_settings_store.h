@@ -27,6 +27,7 @@ class MemorySettingsStore : public SettingsStore {
   void setString(std::string_view key, std::string_view value) override;
   void deleteKey(std::string_view key) override;
   void writeAll(std::span<const SettingWrite> writes) override;
+  std::vector<SettingWrite> everything() const override;
 
   // The value the key holds, of whatever type, else null.
   const SettingValue* find(std::string_view key) const;

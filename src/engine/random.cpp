@@ -54,6 +54,13 @@ int Random::range(int minInclusive, int maxExclusive, DrawKind kind) {
   return static_cast<int>(static_cast<std::int64_t>(minInclusive) + below(span));
 }
 
+bool Random::feeding() const {
+  for (const std::deque<int>& fed : fed_) {
+    if (!fed.empty()) return true;
+  }
+  return false;
+}
+
 void Random::feed(DrawKind kind, const std::vector<int>& values) {
   std::deque<int>& fed = fedOf(kind);
   fed.insert(fed.end(), values.begin(), values.end());

@@ -23,6 +23,11 @@ class Random {
   explicit Random(std::uint64_t seed = 1) { reseed(seed); }
 
   void reseed(std::uint64_t seed);
+  // The generator's whole state, so that a record can start a replay where the match started.
+  std::uint64_t state() const { return state_; }
+  void restore(std::uint64_t state) { state_ = state; }
+  // Values are still waiting to be fed to draws: the draws do not follow from the state alone.
+  bool feeding() const;
   // A value in [minInclusive, maxExclusive); minInclusive when the range is empty.
   int range(int minInclusive, int maxExclusive, DrawKind kind = kAnyDraw);
   // Values the next draws of that kind return, in order, before the generator is asked again.

@@ -8,6 +8,7 @@
 
 #include "engine/collider.h"
 #include "engine/headless.h"
+#include "engine/memory_record_store.h"
 #include "engine/memory_settings_store.h"
 #include "engine/ui/game_pause.h"
 #include "engine/ui/screen_overlay.h"
@@ -35,6 +36,7 @@ double toFrameAfter(double seconds) {
 
 Runtime::Runtime()
     : settings_(std::make_unique<MemorySettingsStore>()),
+      records_(std::make_unique<MemoryRecordStore>()),
       application_(log_),
       tweens_(clock_),
       audio_(std::make_unique<HeadlessAudio>()),
@@ -138,6 +140,7 @@ void Runtime::loadSceneNow(std::string_view name) {
   }
   // A load at once supersedes one that was waiting for the end of the frame.
   requestedScene_.reset();
+  if (inputRecorder_ != nullptr) inputRecorder_->sceneLoading(name);
   unloadScene();
   sceneName_ = std::string(name);
   std::size_t firstNew = roots_.size();
@@ -265,6 +268,9 @@ void Runtime::frame(double seconds) {
   frameClock_.advance(seconds);
   clock_.advance(gamePaused() ? 0.0 : seconds);
   input_.beginFrame();
+  if (inputRecorder_ != nullptr && input_.backKeyDown()) {
+    inputRecorder_->inputArrives(InputKind::Back, nullptr, {});
+  }
   runStarts();
   runUpdates();
   calls_.runDue(clock_.now(), log_);
@@ -274,6 +280,7 @@ void Runtime::frame(double seconds) {
   ageNotice();
   retrySaving();
   input_.endFrame();
+  if (inputRecorder_ != nullptr) inputRecorder_->frameRan(clock_.delta());
 }
 
 void Runtime::retrySaving() {
@@ -364,6 +371,7 @@ void Runtime::pointerRelease(SceneObject& object) {
   if (!object.activeInHierarchy()) return;
   auto* collider = object.get<Collider2D>();
   if (collider == nullptr || !collider->enabled()) return;
+  if (inputRecorder_ != nullptr) inputRecorder_->inputArrives(InputKind::Tap, &object, {});
   std::vector<WeakRef<Component>> receivers;
   for (const auto& c : object.components()) {
     if (c->enabled() && c->awoken_) receivers.emplace_back(c.get());

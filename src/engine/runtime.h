@@ -12,9 +12,11 @@
 #include "engine/backend.h"
 #include "engine/clock.h"
 #include "engine/delayed_calls.h"
+#include "engine/input_recorder.h"
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/random.h"
+#include "engine/record_store.h"
 #include "engine/scene_object.h"
 #include "engine/sequences.h"
 #include "engine/settings_store.h"
@@ -59,14 +61,27 @@ class Runtime {
   Log& log() { return log_; }
   const Log& log() const { return log_; }
   SettingsStore& settings() { return *settings_; }
-  void useSettings(std::unique_ptr<SettingsStore> store) { settings_ = std::move(store); }
+  // Answers the store it replaces, for a replay that plays on a copy for a while.
+  std::unique_ptr<SettingsStore> useSettings(std::unique_ptr<SettingsStore> store) {
+    std::swap(settings_, store);
+    return store;
+  }
+  // Records of play, and the one watching the input step (none unless something records).
+  RecordStore& records() { return *records_; }
+  void useRecords(std::unique_ptr<RecordStore> records) { records_ = std::move(records); }
+  InputRecorder* inputRecorder() const { return inputRecorder_; }
+  void recordInputsWith(InputRecorder* recorder) { inputRecorder_ = recorder; }
   Screen& screen() { return screen_; }
   const Screen& screen() const { return screen_; }
   Application& application() { return application_; }
   Input& input() { return input_; }
   Tweens& tweens() { return tweens_; }
   AudioOutput& audio() { return *audio_; }
-  void useAudio(std::unique_ptr<AudioOutput> audio) { audio_ = std::move(audio); }
+  // Answers the output it replaces, for a replay that plays without sound for a while.
+  std::unique_ptr<AudioOutput> useAudio(std::unique_ptr<AudioOutput> audio) {
+    std::swap(audio_, audio);
+    return audio;
+  }
   const TextMeasurer& textMeasurer() const { return *textMeasurer_; }
   void useTextMeasurer(std::unique_ptr<TextMeasurer> measurer) {
     textMeasurer_ = std::move(measurer);
@@ -165,6 +180,8 @@ class Runtime {
   Random random_;
   Log log_;
   std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<RecordStore> records_;
+  InputRecorder* inputRecorder_ = nullptr;
   Screen screen_;
   Application application_;
   Input input_;

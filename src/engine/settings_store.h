@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -58,6 +59,8 @@ class SettingsStore {
   // while anything is unsaved, so that a disk with room again gets the values without waiting
   // for the player's next change.
   virtual void saveAgain() {}
+  // Every stored value in key order, for a record that starts from them.
+  virtual std::vector<SettingWrite> everything() const = 0;
 };
 
 }  // namespace engine

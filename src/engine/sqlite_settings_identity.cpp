@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/sqlite_connection.h"
+#include "engine/sqlite_record_tables.h"
 
 namespace engine::sqlite {
 
@@ -12,7 +13,8 @@ namespace {
 
 // The four bytes spell "FRKL".
 constexpr int kApplicationId = 0x46524b4c;
-constexpr int kSchemaVersion = 1;
+// 1: the settings table; 2: the record tables beside it.
+constexpr int kSchemaVersion = 2;
 constexpr const char* kCreateSql =
     "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
     "WITHOUT ROWID";
@@ -38,9 +40,10 @@ int identify(sqlite3* db, Identity& identity) {
   if (result == SQLITE_OK) result = queryInt(db, kOwnTableSql, ownTable);
   if (result != SQLITE_OK) return result;
   if (applicationId == kApplicationId) {
-    identity = version > kSchemaVersion ? Identity::Newer
-               : ownTable == 1          ? Identity::Ours
-                                        : Identity::Foreign;
+    identity = version > kSchemaVersion   ? Identity::Newer
+               : ownTable != 1            ? Identity::Foreign
+               : version < kSchemaVersion ? Identity::OursOlder
+                                          : Identity::Ours;
   } else if (applicationId != 0 || version != 0) {
     identity = Identity::Foreign;
   } else if (objects == 0) {
@@ -52,11 +55,12 @@ int identify(sqlite3* db, Identity& identity) {
   return SQLITE_OK;
 }
 
+// An older file keeps its settings table as it is and gains the tables it lacks.
 int makeOurs(sqlite3* db, Identity identity) {
   const std::string sql = fmt::format(
-      "BEGIN IMMEDIATE; {}{}PRAGMA application_id = {}; PRAGMA user_version = {}; COMMIT",
+      "BEGIN IMMEDIATE; {}{}{}; PRAGMA application_id = {}; PRAGMA user_version = {}; COMMIT",
       identity == Identity::New ? kCreateSql : "", identity == Identity::New ? "; " : "",
-      kApplicationId, kSchemaVersion);
+      kCreateRecordTablesSql, kApplicationId, kSchemaVersion);
   const int result = execute(db, sql.c_str());
   if (result != SQLITE_OK && sqlite3_get_autocommit(db) == 0) execute(db, "ROLLBACK");
   return result;

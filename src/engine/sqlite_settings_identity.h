@@ -10,6 +10,7 @@ enum class Identity {
   Ours,
   New,           // an empty file, to be made ours
   OursUnmarked,  // the game's own from before the mark: its one settings table
+  OursOlder,     // marked by an earlier version of the game: it lacks the newer tables
   Newer,         // marked by a newer version of the game, whose rows this one may misread
   Foreign,
 };
@@ -17,8 +18,8 @@ enum class Identity {
 // SQLite's result code; `identity` is set on success.
 int identify(sqlite3* db, Identity& identity);
 
-// Marks a new or unmarked file as ours, creating the settings table in a new one, in one
-// transaction, so that a file never has the table without the mark.
+// Marks a new, unmarked or older file as ours, creating the tables it lacks, in one
+// transaction, so that a file never has its tables without the mark of their version.
 int makeOurs(sqlite3* db, Identity identity);
 
 }  // namespace engine::sqlite

@@ -57,6 +57,7 @@ class SqliteSettingsStore final : public SettingsStore {
   void writeAll(std::span<const SettingWrite> writes) override;
   bool unsavedUnder(std::string_view keyPrefix) const override;
   void saveAgain() override;
+  std::vector<SettingWrite> everything() const override { return values_.everything(); }
 
  private:
   enum class Saving { Works, Failing };

@@ -1,0 +1,116 @@
+// A recorded match replays to the very end it had, on a fresh game, and a record of other
+// rules, or one that names what the game does not have, refuses with its reason.
+#include <gtest/gtest.h>
+
+#include "app/records/match_tally.h"
+#include "records/record_fixture.h"
+
+namespace {
+
+using record_fixture::recordedMatch;
+
+struct Replayed {
+  std::optional<std::string> refused;
+  bool ended = false;
+  std::vector<engine::SettingWrite> outcome;
+};
+
+Replayed replay(const engine::Record& record,
+                const std::string& rules = records::currentRulesFingerprint()) {
+  engine::Runtime runtime;
+  script::prepareGame(runtime, std::make_unique<engine::MemorySettingsStore>());
+  records::MatchReplay replay(runtime, record);
+  Replayed result;
+  result.refused = replay.start(rules);
+  if (!result.refused) result.refused = replay.playAllInputs();
+  if (result.refused) return result;
+  result.ended = replay.playOut();
+  result.outcome = replay.watch().outcome();
+  return result;
+}
+
+class ReplaySeeds : public testing::TestWithParam<std::tuple<std::uint64_t, bool>> {};
+
+TEST_P(ReplaySeeds, EndAsTheMatchDid) {
+  const auto [seed, powerDice] = GetParam();
+  const engine::Record record = recordedMatch(seed, powerDice);
+  ASSERT_EQ(record.status, engine::RecordStatus::Finished);
+  ASSERT_FALSE(record.inputs.empty());
+  const Replayed replayed = replay(record);
+  ASSERT_FALSE(replayed.refused) << *replayed.refused;
+  EXPECT_TRUE(replayed.ended);
+  EXPECT_EQ(record_fixture::describedValues(replayed.outcome),
+            record_fixture::describedValues(record.outcome));
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, ReplaySeeds,
+                         testing::Combine(testing::Values(1, 7, 23, 42), testing::Bool()));
+
+TEST(RecordRefusals, SayWhyInOneLine) {
+  const engine::Record record = recordedMatch(3, true);
+  engine::Record renamed = record;
+  renamed.inputs.at(0).target = "NoSuchObject/Anywhere";
+  engine::Record badSetup = record;
+  badSetup.setup.clear();
+  struct Case {
+    const char* name;
+    engine::Record record;
+    std::string rules;
+    std::string reason;
+  } cases[] = {
+      {"other rules", record, "0000000000000000", "played by other rules"},
+      {"a lost object", renamed, records::currentRulesFingerprint(),
+       "goes to NoSuchObject/Anywhere, which this game does not have"},
+      {"no set-up", badSetup, records::currentRulesFingerprint(), "set-up is not one"},
+  };
+  for (const Case& c : cases) {
+    const Replayed replayed = replay(c.record, c.rules);
+    ASSERT_TRUE(replayed.refused) << c.name;
+    EXPECT_NE(replayed.refused->find(c.reason), std::string::npos) << *replayed.refused;
+    EXPECT_EQ(replayed.refused->find('\n'), std::string::npos) << c.name;
+  }
+}
+
+// Every rule the fingerprint covers moves it, so a record of the old rules refuses under any
+// changed one instead of replaying into another match.
+TEST(RulesFingerprint, ChangesWithEveryRule) {
+  const std::string current = records::rulesFingerprint();
+  std::vector<std::pair<std::string, records::RulesProbe>> changed;
+  const std::vector<int> numbers = records::RulesProbe::matchNumbers();
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    records::RulesProbe probe;
+    probe.numbers[i] += 50;
+    changed.emplace_back(fmt::format("number {}", i), probe);
+  }
+  records::RulesProbe edition;
+  ++edition.edition;
+  changed.emplace_back("edition", edition);
+  records::RulesProbe lighting;
+  lighting.analyse = [](std::span<const rules::Face> faces) {
+    rules::ThrowAnalysis analysis = rules::analyseThrow(faces);
+    // Two fives alone light nothing.
+    if (faces.size() == 2 && faces[0] == rules::kFaceFive && faces[1] == rules::kFaceFive) {
+      analysis = {{}, true};
+    }
+    return analysis;
+  };
+  changed.emplace_back("one throw's lighting", lighting);
+  records::RulesProbe scoring;
+  scoring.score = [](std::span<const rules::Face> faces) {
+    rules::RowScore score = rules::scoreRow(faces);
+    if (faces.size() == 6 && faces[0] == faces[5]) score.points += 1;
+    return score;
+  };
+  changed.emplace_back("six of a kind's score", scoring);
+
+  const engine::Record record = recordedMatch(5, false);
+  for (const auto& [name, probe] : changed) {
+    const std::string other = records::rulesFingerprint(probe);
+    EXPECT_NE(other, current) << name;
+    const Replayed replayed = replay(record, other);
+    ASSERT_TRUE(replayed.refused) << name;
+    EXPECT_NE(replayed.refused->find("other rules"), std::string::npos) << name;
+  }
+}
+
+}  // namespace
