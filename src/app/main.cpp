@@ -17,6 +17,7 @@
 #if FARKLE_HAS_SDL
 #include "app/art_warm_up.h"
 #include "app/records/match_recorder.h"
+#include "app/records/match_resume.h"
 #include "app/records/wall_clock_date.h"
 #include "backend/sdl/desktop.h"
 #include "engine/runtime.h"
@@ -86,9 +87,10 @@ int play(const app::CommandLine& line) {
   if (auto records = engine::SqliteRecordStore::open(*dataDir, runtime.log())) {
     runtime.useRecords(std::move(records));
   }
-  const records::MatchRecorder recorder(runtime, records::localDateAndTime);
+  records::MatchRecorder recorder(runtime, records::localDateAndTime);
+  records::MatchResume resume(runtime, recorder);
   runtime.application().setOpener(app::systemOpener(runtime.log()));
-  return runDesktop(runtime, windowOptions(line, scenes::kFirstScene));
+  return runDesktop(runtime, windowOptions(line, resume.firstScene(scenes::kFirstScene)));
 #else
   constexpr int kNoWindow = 1;
   (void)line;

@@ -16,4 +16,8 @@ void buildMainMenu(engine::Runtime& runtime);
 void buildSinglePlayerBet(engine::Runtime& runtime);
 void buildMultiPlayerBet(engine::Runtime& runtime);
 
+// The ad service and the game's ad calls, kept across loads: the first screen of a run adds
+// them, and a later visit keeps those it finds.
+void addAdvertising(engine::Runtime& runtime);
+
 }  // namespace scenes

@@ -20,9 +20,11 @@ using namespace menu;
 constexpr Place kTitle{kCentre, kCentre, {0.0f, 120.0f}, {900.0f, 260.0f}};
 constexpr Place kSubtitle{kCentre, kCentre, {0.0f, -60.0f}, {900.0f, 90.0f}};
 
-// Created once per run, here, and serving every later scene: the ad service with its network,
-// where the stored settings leave the network on, and the game's ad calls beside it. A second
-// visit of this scene keeps them: a second manager would pay every video twice.
+}  // namespace
+
+// Created once per run, on its first screen, and serving every later scene: the ad service with
+// its network, where the stored settings leave the network on, and the game's ad calls beside
+// it. A second visit keeps them: a second manager would pay every video twice.
 void addAdvertising(engine::Runtime& runtime) {
   if (AdsCallManager::adsCallInstance) return;
   SceneObject& host = runtime.createObject("adService");
@@ -30,8 +32,6 @@ void addAdvertising(engine::Runtime& runtime) {
   host.add<AdsCallManager>();
   runtime.keepAcrossLoads(host);
 }
-
-}  // namespace
 
 // The game's title, shown for the moment before the main menu comes up. Its controller serves
 // no screen of its own; it gives a first run its full volumes. The advertising starts here.
