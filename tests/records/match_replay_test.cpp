@@ -90,7 +90,8 @@ TEST(RulesFingerprint, ChangesWithEveryRule) {
     rules::ThrowAnalysis analysis = rules::analyseThrow(faces);
     // Two fives alone light nothing.
     if (faces.size() == 2 && faces[0] == rules::kFaceFive && faces[1] == rules::kFaceFive) {
-      analysis = {{}, true};
+      analysis = rules::ThrowAnalysis{};
+      analysis.isFarkle = true;
     }
     return analysis;
   };

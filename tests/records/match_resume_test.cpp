@@ -112,7 +112,7 @@ std::vector<Kill> killedMatch(std::uint64_t seed, int every) {
   runtime.useRecords(engine::SqliteRecordStore::open(folder.path(), runtime.log()));
   records::MatchRecorder recorder(runtime, {});
   Killer killer(runtime, recorder, folder.path(), every);
-  app::playComputerMatch(runtime, record_fixture::termsOf(seed, true));
+  app::playMatch(runtime, record_fixture::termsOf(seed, true));
   return std::move(killer.kills);
 }
 

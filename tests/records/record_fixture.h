@@ -40,7 +40,7 @@ struct RecordingGame {
 
 inline engine::Record recordedMatch(std::uint64_t seed, bool powerDice) {
   RecordingGame game;
-  app::playComputerMatch(game.runtime, termsOf(seed, powerDice));
+  app::playMatch(game.runtime, termsOf(seed, powerDice));
   return *game.runtime.records().load(game.runtime.records().newest(1).at(0).id);
 }
 
