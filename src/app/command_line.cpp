@@ -77,10 +77,16 @@ const std::vector<OptionUse>& optionUses() {
       {"--size", {Mode::Play}, "play only"},
       {"--fullscreen", {Mode::Play}, "play only"},
       // Simulated matches and random play settle their wallets in memory, never in a stored one.
-      {"--data-dir", {Mode::Play, Mode::Script}, "play and script"},
+      {"--data-dir",
+       {Mode::Play, Mode::Script, Mode::Replay, Mode::RecordExport, Mode::Stats},
+       "play, script, replay, record and stats"},
       {"--seed", {Mode::Simulate, Mode::Monkey}, "simulate and monkey"},
       {"--power", {Mode::Simulate}, "simulate only"},
       {"--actions", {Mode::Monkey}, "monkey only"},
+      {"--headless", {Mode::Replay}, "replay only"},
+      {"--speed", {Mode::Replay}, "replay only"},
+      {"--last", {Mode::Replay}, "replay only"},
+      {"--json", {Mode::Stats}, "stats only"},
   };
   return uses;
 }
@@ -93,6 +99,12 @@ const char* modeName(Mode mode) {
       return "simulate";
     case Mode::Monkey:
       return "monkey";
+    case Mode::Replay:
+      return "replay";
+    case Mode::RecordExport:
+      return "record export";
+    case Mode::Stats:
+      return "stats";
     case Mode::Odds:
       return "odds";
     default:
@@ -107,6 +119,26 @@ CLI::Validator modeCheck() {
                        : "bad value " + text + " (write SINGLE_PLAYER, MULTI_PLAYER or VsCOMPUTER)";
           },
           "", "MODE"};
+}
+
+// A replay runs at one of the speeds the window offers.
+CLI::Validator speedCheck() {
+  return {[](const std::string& text) {
+            return text == "1" || text == "2" || text == "4"
+                       ? std::string()
+                       : "bad speed " + text + " (write 1, 2 or 4)";
+          },
+          "", "SPEED"};
+}
+
+CLI::Validator idCheck() {
+  return {[](const std::string& text) {
+            return parseSeed(text) ? std::string()
+                                   : "bad record id " + text +
+                                         " (write the number farkle stats "
+                                         "or the history shows)";
+          },
+          "", "ID"};
 }
 
 CLI::Validator powerCheck() {
@@ -179,6 +211,13 @@ class Parser {
     app_.add_option("--actions", line.monkeyActions, "monkey: how many actions (default 5000)")
         ->type_name("N")
         ->check(countCheck("actions", kMostMonkeyActions));
+    app_.add_flag("--headless", line.headless,
+                  "replay: print each turn and the result instead of showing it");
+    app_.add_option("--speed", line.replaySpeed, "replay: 1, 2 or 4 times as fast (default 1)")
+        ->type_name("N")
+        ->check(speedCheck());
+    app_.add_flag("--last", last_, "replay: the newest record (the default)");
+    app_.add_flag("--json", line.json, "stats: one JSON document");
   }
 
   void addCommands() {
@@ -199,6 +238,23 @@ class Parser {
                   ->fallthrough()
                   ->footer("Also: --seed S, --actions N (farkle --help)");
     odds_ = addOddsCommand(app_, line.odds);
+    replay_ = app_.add_subcommand("replay",
+                                  "play a recorded match back: the newest, record ID, or a "
+                                  "record FILE")
+                  ->fallthrough()
+                  ->footer("Also: --last, --speed N, --headless, --data-dir DIR (farkle --help)");
+    replay_->add_option("SOURCE", line.record, "a record's id or an exported record file");
+    record_ = app_.add_subcommand("record", "work with the recorded matches")
+                  ->fallthrough()
+                  ->require_subcommand(1);
+    export_ = record_->add_subcommand("export", "write record ID to FILE, to send it to someone")
+                  ->fallthrough()
+                  ->footer("Also: --data-dir DIR (farkle --help)");
+    export_->add_option("ID", line.record, "the record's id")->required()->check(idCheck());
+    export_->add_option("FILE", line.exportFile, "the file to write")->required();
+    stats_ = app_.add_subcommand("stats", "print what the recorded matches add up to, per mode")
+                 ->fallthrough()
+                 ->footer("Also: --json, --data-dir DIR (farkle --help)");
   }
 
   // The balance tool: whole matches headless, seeds S, S+1, ..., and what they add up to.
@@ -255,7 +311,8 @@ class Parser {
   }
 
   std::string helpOfCommandGiven() const {
-    for (const CLI::App* command : {play_, script_, simulate_, monkey_, odds_}) {
+    for (const CLI::App* command :
+         {export_, play_, script_, simulate_, monkey_, odds_, replay_, stats_}) {
       if (command->parsed()) return command->help();
     }
     return app_.help();
@@ -273,6 +330,10 @@ class Parser {
       readSimulation();
     }
     if (monkey_->parsed()) line.mode = Mode::Monkey;
+    if (replay_->parsed()) line.mode = Mode::Replay;
+    if (export_->parsed()) line.mode = Mode::RecordExport;
+    if (stats_->parsed()) line.mode = Mode::Stats;
+    if (last_ && !line.record.empty()) fail("give --last or a record, not both");
     if (odds_->parsed()) {
       line.mode = Mode::Odds;
       readOddsOptions(*odds_, line.odds);
@@ -302,6 +363,11 @@ class Parser {
   CLI::App* script_ = nullptr;
   CLI::App* simulate_ = nullptr;
   CLI::App* monkey_ = nullptr;
+  CLI::App* replay_ = nullptr;
+  CLI::App* record_ = nullptr;
+  CLI::App* export_ = nullptr;
+  CLI::App* stats_ = nullptr;
+  bool last_ = false;
   CLI::App* odds_ = nullptr;
   std::string size_;
   std::string power_;
@@ -316,6 +382,14 @@ class Parser {
 };
 
 }  // namespace
+
+std::optional<long long> recordId(const std::string& text) {
+  long long value = 0;
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end || value <= 0) return std::nullopt;
+  return value;
+}
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   return Parser().parse(arguments);

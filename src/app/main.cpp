@@ -9,10 +9,12 @@
 #include "app/command_line.h"
 #include "app/data_folder_lock.h"
 #include "app/odds_command.h"
+#include "app/record_commands.h"
 #include "app/script/game_setup.h"
 #include "app/script/monkey.h"
 #include "app/simulate.h"
 #include "app/system_opener.h"
+#include "engine/sqlite_settings_store.h"
 
 #if FARKLE_HAS_SDL
 #include "app/art_warm_up.h"
@@ -22,7 +24,6 @@
 #include "backend/sdl/desktop.h"
 #include "engine/runtime.h"
 #include "engine/sqlite_record_store.h"
-#include "engine/sqlite_settings_store.h"
 #include "scenes/folder_in_use_scene.h"
 #include "scenes/scene_catalog.h"
 #endif
@@ -114,6 +115,37 @@ int runScript(const app::CommandLine& line) {
 #endif
 }
 
+// The records live in the data folder the game plays with, unless one is given.
+std::optional<std::filesystem::path> recordsFolder(const app::CommandLine& line) {
+  if (!line.dataDir.empty()) return std::filesystem::path(line.dataDir);
+  std::optional<std::filesystem::path> dataDir = engine::defaultDataDir(kDataFolderName);
+  if (!dataDir) {
+    std::cerr << "farkle: HOME is not set, so there is no data folder with match records; give "
+                 "one with --data-dir DIR\n";
+  }
+  return dataDir;
+}
+
+int runRecords(const app::CommandLine& line) {
+  const std::optional<std::filesystem::path> dataDir = recordsFolder(line);
+  if (!dataDir) return kBadCommandLine;
+  if (line.mode == app::Mode::Stats) {
+    return records::printStatistics(*dataDir, line.json, std::cout, std::cerr);
+  }
+  const std::optional<long long> id = app::recordId(line.record);
+  if (line.mode == app::Mode::RecordExport) {
+    return records::exportRecord(*dataDir, *id, line.exportFile, std::cout, std::cerr);
+  }
+  if (!line.headless) {
+    std::cerr << "farkle: replays in a window are not there yet; give --headless to print one\n";
+    return kBadCommandLine;
+  }
+  records::ReplaySource source;
+  source.id = id;
+  if (!id && !line.record.empty()) source.file = line.record;
+  return records::replayHeadless(*dataDir, source, std::cout, std::cerr);
+}
+
 // Random play stops at the first thing it finds broken, naming the seed and action that replay it.
 int runMonkey(const app::CommandLine& line) {
   const script::MonkeyRun run = script::playMonkey(line.seed, line.monkeyActions);
@@ -151,6 +183,10 @@ int main(int argc, char** argv) {
       return runMonkey(line);
     case app::Mode::Odds:
       return app::runOdds(line.odds, std::cout, std::cerr);
+    case app::Mode::Replay:
+    case app::Mode::RecordExport:
+    case app::Mode::Stats:
+      return runRecords(line);
     case app::Mode::Play:
       break;
   }

@@ -12,6 +12,12 @@ class Clock {
 
   double now() const { return now_; }
   double delta() const { return delta_; }
+  // A replay starts its match at the very time the match began, so that the same steps add up
+  // to the same times, to the last bit.
+  void restart(double now) {
+    now_ = now;
+    delta_ = 0.0;
+  }
   void advance(double seconds) {
     delta_ = seconds;
     now_ += seconds;

@@ -133,6 +133,7 @@ void MatchReplay::frameRan(double) {
   const MatchWatch::Frame frame = watch_.frameRan(runtime_);
   if (frame == MatchWatch::Frame::Outside) return;
   ++frames_;
+  if (frameSeen_) frameSeen_();
   if (frame == MatchWatch::Frame::Ended) ended_ = true;
 }
 

@@ -26,6 +26,8 @@ class MatchReplay final : public engine::InputRecorder {
  public:
   // Called after each input is played, with what it was.
   using InputSeen = std::function<void(const engine::RecordedInput&)>;
+  // Called after each frame of the match.
+  using FrameSeen = std::function<void()>;
 
   MatchReplay(engine::Runtime& runtime, engine::Record record);
   ~MatchReplay() override;
@@ -45,6 +47,7 @@ class MatchReplay final : public engine::InputRecorder {
   bool playOut();
 
   void onInput(InputSeen seen) { seen_ = std::move(seen); }
+  void onFrame(FrameSeen seen) { frameSeen_ = std::move(seen); }
   const engine::Record& record() const { return record_; }
   std::int64_t frames() const { return frames_; }
   const MatchWatch& watch() const { return watch_; }
@@ -69,6 +72,7 @@ class MatchReplay final : public engine::InputRecorder {
   MatchWatch watch_;
   bool ended_ = false;
   InputSeen seen_;
+  FrameSeen frameSeen_;
   engine::InputRecorder* recorderBefore_ = nullptr;
   std::unique_ptr<engine::SettingsStore> ownSettings_;
   std::unique_ptr<engine::AudioOutput> ownAudio_;

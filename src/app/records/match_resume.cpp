@@ -16,9 +16,9 @@ namespace records {
 
 namespace {
 
-constexpr const char* kStake = "stake";
-constexpr const char* kReason = "reason";
-constexpr const char* kRefused = "refused";
+using outcome_keys::kReason;
+using outcome_keys::kRefused;
+using outcome_keys::kStake;
 constexpr const char* kSettledNotice = "YOUR LAST MATCH COULD NOT GO ON: SETTLED AS A SURRENDER";
 
 engine::RecordStatus statusAfter(const std::vector<engine::SettingWrite>& outcome) {

@@ -1,6 +1,10 @@
 #include "app/records/match_setup.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <system_error>
 
 #include "engine/members.h"
@@ -21,6 +25,8 @@ constexpr const char* kPowerChipPrize = "powerChipPrize";
 constexpr const char* kGoal = "goal";
 // The generator's state is 64 bits, more than a stored integer holds: it is kept as text.
 constexpr const char* kRandomState = "randomState";
+// The game clock as the match began, exactly: a double written in hexadecimal.
+constexpr const char* kClock = "clock";
 
 template <class Enum>
 std::optional<Enum> enumByName(const std::string& name) {
@@ -69,6 +75,7 @@ std::vector<engine::SettingWrite> setupOfMatch(engine::Runtime& runtime) {
       {kPowerChipPrize, AppController::CurrentPrizePowerValue2},
       {kGoal, AppController::CurrentGoalValue},
       {kRandomState, std::to_string(runtime.random().state())},
+      {kClock, fmt::format("{:a}", runtime.clock().now())},
   };
 }
 
@@ -92,6 +99,13 @@ std::optional<std::string> restoreSetup(std::span<const engine::SettingWrite> se
   AppController::CurrentPrizePowerValue2 = intValue(setup, kPowerChipPrize);
   AppController::CurrentGoalValue = intValue(setup, kGoal);
   runtime.random().restore(randomState);
+  // Records without the clock start wherever the runtime's clock stands.
+  const std::string clock = textValue(setup, kClock);
+  char* clockEnd = nullptr;
+  const double began = std::strtod(clock.c_str(), &clockEnd);
+  if (!clock.empty() && clockEnd == clock.c_str() + clock.size() && std::isfinite(began)) {
+    runtime.clock().restart(began);
+  }
   return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/settings_store.h"
+#include "menus/match_outcome_keys.h"
 
 class GameManager;
 class UI_Controller;
@@ -33,25 +34,5 @@ class MatchTally {
   bool farkleShown_ = false;
   bool freeRollShown_ = false;
 };
-
-// The names of the outcome's values (docs/records.md lists them).
-namespace outcome_keys {
-inline constexpr const char* kEnd = "end";  // "finished" or "left"
-inline constexpr const char* kTotal1 = "total1";
-inline constexpr const char* kTotal2 = "total2";
-inline constexpr const char* kRounds1 = "rounds1";  // the ten round scores, space-separated
-inline constexpr const char* kRounds2 = "rounds2";
-inline constexpr const char* kWon = "won";  // 1 when player 1 won
-inline constexpr const char* kFarkles1 = "farkles1";
-inline constexpr const char* kFarkles2 = "farkles2";
-inline constexpr const char* kFreeRolls1 = "freeRolls1";
-inline constexpr const char* kFreeRolls2 = "freeRolls2";
-inline constexpr const char* kPowers1 = "powers1";
-inline constexpr const char* kPowers2 = "powers2";
-inline constexpr const char* kChips = "chips";  // player 1's chips after less before
-inline constexpr const char* kPowerChips = "powerChips";
-inline constexpr const char* kFinished = "finished";
-inline constexpr const char* kLeft = "left";
-}  // namespace outcome_keys
 
 }  // namespace records

@@ -1,0 +1,162 @@
+#include "menus/match_statistics.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <string_view>
+
+#include "game/state/app_controller.h"
+#include "menus/match_outcome_keys.h"
+
+namespace {
+
+using namespace outcome_keys;
+
+// The chart shows this many matches.
+constexpr std::size_t kChartedMatches = 20;
+constexpr double kPercent = 100.0;
+
+const engine::SettingValue* valueOf(const std::vector<engine::SettingWrite>& values,
+                                    std::string_view key) {
+  for (const engine::SettingWrite& write : values) {
+    if (write.key == key) return &write.value;
+  }
+  return nullptr;
+}
+
+int intOf(const std::vector<engine::SettingWrite>& values, std::string_view key) {
+  const engine::SettingValue* value = valueOf(values, key);
+  const int* number = value != nullptr ? std::get_if<int>(value) : nullptr;
+  return number != nullptr ? *number : 0;
+}
+
+std::string textOf(const std::vector<engine::SettingWrite>& values, std::string_view key) {
+  const engine::SettingValue* value = valueOf(values, key);
+  const std::string* text = value != nullptr ? std::get_if<std::string>(value) : nullptr;
+  return text != nullptr ? *text : std::string();
+}
+
+std::vector<int> roundsOf(const std::string& text) {
+  std::vector<int> rounds;
+  const char* at = text.data();
+  const char* end = text.data() + text.size();
+  while (at < end) {
+    int score = 0;
+    auto [next, error] = std::from_chars(at, end, score);
+    if (error != std::errc()) break;
+    rounds.push_back(score);
+    at = next;
+    while (at < end && *at == ' ') ++at;
+  }
+  return rounds;
+}
+
+// Sums kept while the records are read, turned into the figures at the end.
+struct Running {
+  ModeStatistics figures;
+  long long totals = 0;
+  long long turns = 0;
+  long long turnPoints = 0;
+  long long farkles = 0;
+  int streak = 0;
+
+  void add(const engine::Record& record) {
+    const std::string end = textOf(record.outcome, kEnd);
+    ++figures.played;
+    const bool won = intOf(record.outcome, kWon) == 1;
+    if (won) ++figures.won;
+    streak = won ? streak + 1 : 0;
+    figures.longestWinningStreak = std::max(figures.longestWinningStreak, streak);
+    const long long chips = end == kRefused ? -static_cast<long long>(intOf(record.setup, kStake))
+                                            : intOf(record.outcome, kChips);
+    (chips > 0 ? figures.chipsWon : figures.chipsLost) += chips > 0 ? chips : -chips;
+    if (end != kFinished) return;
+    const int total = intOf(record.outcome, kTotal1);
+    figures.bestTotal = figures.finished == 0 ? total : std::max(figures.bestTotal, total);
+    ++figures.finished;
+    totals += total;
+    for (int score : roundsOf(textOf(record.outcome, kRounds1))) {
+      figures.bestTurn = turns == 0 ? score : std::max(figures.bestTurn, score);
+      ++turns;
+      turnPoints += score;
+    }
+    farkles += intOf(record.outcome, kFarkles1);
+    figures.freeRolls += intOf(record.outcome, kFreeRolls1);
+    figures.powersUsed += intOf(record.outcome, kPowers1);
+  }
+
+  ModeStatistics result() const {
+    ModeStatistics done = figures;
+    const auto share = [](long long sum, long long count) {
+      return count > 0 ? static_cast<double>(sum) / static_cast<double>(count) : 0.0;
+    };
+    done.averageTotal = share(totals, figures.finished);
+    done.averageTurn = share(turnPoints, turns);
+    done.farklesPerMatch = share(farkles, figures.finished);
+    return done;
+  }
+};
+
+}  // namespace
+
+MatchStatistics statisticsOf(std::vector<engine::Record> records) {
+  std::sort(records.begin(), records.end(),
+            [](const engine::Record& a, const engine::Record& b) { return a.id < b.id; });
+  std::map<std::string, Running, std::less<>> byMode;
+  MatchStatistics statistics;
+  for (const engine::Record& record : records) {
+    if (record.status == engine::RecordStatus::Open) continue;
+    const std::string mode = textOf(record.setup, kMode);
+    byMode[mode].add(record);
+    if (textOf(record.outcome, kEnd) == kFinished) {
+      statistics.last.push_back({mode, intOf(record.outcome, kTotal1), intOf(record.setup, kGoal)});
+    }
+  }
+  if (statistics.last.size() > kChartedMatches) {
+    statistics.last.erase(statistics.last.begin(),
+                          statistics.last.end() - static_cast<std::ptrdiff_t>(kChartedMatches));
+  }
+  for (const char* mode : enumNames(AppController::GamePlayMode{})) {
+    auto found = byMode.find(std::string_view(mode));
+    ModeStatistics figures = found != byMode.end() ? found->second.result() : ModeStatistics{};
+    figures.mode = mode;
+    statistics.modes.push_back(figures);
+  }
+  return statistics;
+}
+
+std::string statisticsText(const MatchStatistics& statistics) {
+  std::string text;
+  for (const ModeStatistics& m : statistics.modes) {
+    text += fmt::format(
+        "{}: {} played, {} won ({:.0f}%); grand total best {}, average {:.0f}; turn best {}, "
+        "average {:.0f}; {:.1f} farkles a match; {} free rolls; {} powers used; longest winning "
+        "streak {}; chips won {}, lost {}\n",
+        m.mode, m.played, m.won, m.winRate() * kPercent, m.bestTotal, m.averageTotal, m.bestTurn,
+        m.averageTurn, m.farklesPerMatch, m.freeRolls, m.powersUsed, m.longestWinningStreak,
+        m.chipsWon, m.chipsLost);
+  }
+  return text;
+}
+
+std::string statisticsJson(const MatchStatistics& statistics) {
+  std::string modes;
+  for (const ModeStatistics& m : statistics.modes) {
+    modes += fmt::format(
+        "{}{{\"mode\": \"{}\", \"played\": {}, \"won\": {}, \"winRate\": {:.4f}, \"finished\": "
+        "{}, \"bestTotal\": {}, \"averageTotal\": {:.2f}, \"bestTurn\": {}, \"averageTurn\": "
+        "{:.2f}, \"farklesPerMatch\": {:.2f}, \"freeRolls\": {}, \"powersUsed\": {}, "
+        "\"longestWinningStreak\": {}, \"chipsWon\": {}, \"chipsLost\": {}}}",
+        modes.empty() ? "" : ", ", m.mode, m.played, m.won, m.winRate(), m.finished, m.bestTotal,
+        m.averageTotal, m.bestTurn, m.averageTurn, m.farklesPerMatch, m.freeRolls, m.powersUsed,
+        m.longestWinningStreak, m.chipsWon, m.chipsLost);
+  }
+  std::string last;
+  for (const TotalAgainstGoal& point : statistics.last) {
+    last += fmt::format("{}{{\"mode\": \"{}\", \"total\": {}, \"goal\": {}}}",
+                        last.empty() ? "" : ", ", point.mode, point.total, point.goal);
+  }
+  return fmt::format("{{\"modes\": [{}], \"last\": [{}]}}\n", modes, last);
+}
