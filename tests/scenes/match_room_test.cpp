@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "app/script/game_setup.h"
@@ -74,9 +75,11 @@ class MatchRoomTest : public testing::TestWithParam<ScreenSize> {
   }
   ~MatchRoomTest() override { resetRunState(); }
 
+  // A name the scene lost fails the test that asks for it (the runner reports the exception)
+  // instead of crashing the whole suite.
   engine::SceneObject& object(const char* name) {
     engine::SceneObject* found = runtime.find(name);
-    EXPECT_NE(found, nullptr) << name;
+    if (found == nullptr) throw std::invalid_argument(std::string("no object named ") + name);
     return *found;
   }
 

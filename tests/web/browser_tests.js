@@ -127,8 +127,9 @@ test('the splash shows first, then the main menu', async () => {
     { timeout: settleLimit });
   const splash = await page.evaluate(() => window.farkle.firstFrame);
   fs.writeFileSync(path.join(shots, 'splash.png'), Buffer.from(splash.split(',')[1], 'base64'));
-  // The felt fills the screen, with the red title banner across its middle.
-  const [corner, title] = await coloursIn(page, splash, [[0.05, 0.9], [0.2, 0.5]]);
+  // The felt fills the screen, with the red title banner across it a little above the middle
+  // (a tall phone spreads the splash as it does the menus).
+  const [corner, title] = await coloursIn(page, splash, [[0.05, 0.9], [0.2, 0.44]]);
   assert.ok(isGreenFelt(corner), `felt at the bottom corner, not ${corner}`);
   assert.ok(title[0] > 100 && title[0] > 2 * title[1], `the red title banner, not ${title}`);
 
@@ -160,9 +161,10 @@ test('with storage switched off the game plays, says so on the page and takes a 
   // A name typed into the tapped name field, through the page's hidden field that brings up a
   // phone's keyboard.
   await tap(page, 'SetPlayer1_NameValue_OnValueType');
-  await page.keyboard.type('ANNA');
+  // Space and the digits are keys of the game too, yet in a name they are letters.
+  await page.keyboard.type('ANNA 2');
   await settle(page);
-  assert.equal(await labelText(page, 'UI_Controller.InputNameText_Player1'), 'ANNA');
+  assert.equal(await labelText(page, 'UI_Controller.InputNameText_Player1'), 'ANNA 2');
   assert.deepEqual(page.errors, []);
   await context.close();
 });

@@ -103,15 +103,22 @@
     keys['Digit' + digit] = digitOneKey + digit - 1;
     keys['Numpad' + digit] = digitOneKey + digit - 1;
   }
-  // A letter also types itself into a name field, so the browser keeps it.
-  var typedKeys = { KeyA: true, KeyM: true };
+  // A letter never scrolls the page, so the browser always keeps it: it may be typed into a
+  // name field.
+  var letterKeys = { KeyA: true, KeyM: true };
+  // Keys that type a character into a focused name field, where the browser must keep them too.
+  function typesText(code) {
+    return code === 'Space' || /^(Digit|Numpad)[0-9]$/.test(code);
+  }
   window.addEventListener('keydown', function (event) {
     if (!started || event.ctrlKey || event.metaKey || event.altKey) return;
     var key = keys[event.code];
     if (key === undefined) return;
     window.Module._farkle_page_key(key, event.shiftKey, event.repeat);
+    if (letterKeys[event.code]) return;
+    if (document.activeElement === typing && typesText(event.code)) return;
     // Space, Tab and the arrows would scroll the page or move the browser's focus.
-    if (!typedKeys[event.code]) event.preventDefault();
+    event.preventDefault();
   });
 
   // Typed text comes through the hidden field, from a keyboard or a phone's on-screen one; the
