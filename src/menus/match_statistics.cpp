@@ -7,6 +7,7 @@
 #include <map>
 #include <string_view>
 
+#include "engine/setting_writes.h"
 #include "game/state/app_controller.h"
 #include "menus/match_outcome_keys.h"
 
@@ -17,26 +18,6 @@ using namespace outcome_keys;
 // The chart shows this many matches.
 constexpr std::size_t kChartedMatches = 20;
 constexpr double kPercent = 100.0;
-
-const engine::SettingValue* valueOf(const std::vector<engine::SettingWrite>& values,
-                                    std::string_view key) {
-  for (const engine::SettingWrite& write : values) {
-    if (write.key == key) return &write.value;
-  }
-  return nullptr;
-}
-
-int intOf(const std::vector<engine::SettingWrite>& values, std::string_view key) {
-  const engine::SettingValue* value = valueOf(values, key);
-  const int* number = value != nullptr ? std::get_if<int>(value) : nullptr;
-  return number != nullptr ? *number : 0;
-}
-
-std::string textOf(const std::vector<engine::SettingWrite>& values, std::string_view key) {
-  const engine::SettingValue* value = valueOf(values, key);
-  const std::string* text = value != nullptr ? std::get_if<std::string>(value) : nullptr;
-  return text != nullptr ? *text : std::string();
-}
 
 std::vector<int> roundsOf(const std::string& text) {
   std::vector<int> rounds;
@@ -63,28 +44,29 @@ struct Running {
   int streak = 0;
 
   void add(const engine::Record& record) {
-    const std::string end = textOf(record.outcome, kEnd);
+    const std::string end = engine::textSetting(record.outcome, kEnd);
     ++figures.played;
-    const bool won = intOf(record.outcome, kWon) == 1;
+    const bool won = engine::intSetting(record.outcome, kWon) == 1;
     if (won) ++figures.won;
     streak = won ? streak + 1 : 0;
     figures.longestWinningStreak = std::max(figures.longestWinningStreak, streak);
-    const long long chips = end == kRefused ? -static_cast<long long>(intOf(record.setup, kStake))
-                                            : intOf(record.outcome, kChips);
+    const long long chips = end == kRefused
+                                ? -static_cast<long long>(engine::intSetting(record.setup, kStake))
+                                : engine::intSetting(record.outcome, kChips);
     (chips > 0 ? figures.chipsWon : figures.chipsLost) += chips > 0 ? chips : -chips;
     if (end != kFinished) return;
-    const int total = intOf(record.outcome, kTotal1);
+    const int total = engine::intSetting(record.outcome, kTotal1);
     figures.bestTotal = figures.finished == 0 ? total : std::max(figures.bestTotal, total);
     ++figures.finished;
     totals += total;
-    for (int score : roundsOf(textOf(record.outcome, kRounds1))) {
+    for (int score : roundsOf(engine::textSetting(record.outcome, kRounds1))) {
       figures.bestTurn = turns == 0 ? score : std::max(figures.bestTurn, score);
       ++turns;
       turnPoints += score;
     }
-    farkles += intOf(record.outcome, kFarkles1);
-    figures.freeRolls += intOf(record.outcome, kFreeRolls1);
-    figures.powersUsed += intOf(record.outcome, kPowers1);
+    farkles += engine::intSetting(record.outcome, kFarkles1);
+    figures.freeRolls += engine::intSetting(record.outcome, kFreeRolls1);
+    figures.powersUsed += engine::intSetting(record.outcome, kPowers1);
   }
 
   ModeStatistics result() const {
@@ -108,10 +90,11 @@ MatchStatistics statisticsOf(std::vector<engine::Record> records) {
   MatchStatistics statistics;
   for (const engine::Record& record : records) {
     if (record.status == engine::RecordStatus::Open) continue;
-    const std::string mode = textOf(record.setup, kMode);
+    const std::string mode = engine::textSetting(record.setup, kMode);
     byMode[mode].add(record);
-    if (textOf(record.outcome, kEnd) == kFinished) {
-      statistics.last.push_back({mode, intOf(record.outcome, kTotal1), intOf(record.setup, kGoal)});
+    if (engine::textSetting(record.outcome, kEnd) == kFinished) {
+      statistics.last.push_back({mode, engine::intSetting(record.outcome, kTotal1),
+                                 engine::intSetting(record.setup, kGoal)});
     }
   }
   if (statistics.last.size() > kChartedMatches) {

@@ -13,6 +13,7 @@
 
 #include "app/records/match_setup.h"
 #include "engine/log.h"
+#include "engine/setting_writes.h"
 #include "engine/settings_files.h"
 #include "engine/sqlite_record_store.h"
 #include "engine/sqlite_settings_store.h"
@@ -148,9 +149,9 @@ TEST(KilledMatches, GivenUpCostTheStakeOnce) {
   game.answer("ResumeNo");
   game.runtime.frame();
   const int chipsBefore =
-      records::intValue(record.settings, PlayerPreManager::ChipsValueKey_SignleMode, 500);
+      engine::intSetting(record.settings, PlayerPreManager::ChipsValueKey_SignleMode, 500);
   EXPECT_EQ(game.runtime.settings().getInt(PlayerPreManager::ChipsValueKey_SignleMode, 500),
-            chipsBefore - records::intValue(record.setup, "stake"));
+            chipsBefore - engine::intSetting(record.setup, "stake"));
   EXPECT_FALSE(game.runtime.records().lastOpen());
   // The next start offers nothing.
   StartedGame next(kill.folder->path());

@@ -10,6 +10,7 @@
 #include "app/records/match_setup.h"
 #include "engine/log.h"
 #include "engine/memory_record_store.h"
+#include "engine/setting_writes.h"
 #include "engine/settings_files.h"
 #include "engine/sqlite_record_store.h"
 #include "engine/sqlite_settings_store.h"
@@ -81,10 +82,10 @@ TEST(RecordTables, OfTheFirstSchemaStillRead) {
   ASSERT_TRUE(record);
   EXPECT_EQ(record->status, engine::RecordStatus::Finished);
   EXPECT_EQ(record->started, "2026-12-25 12:00");
-  EXPECT_EQ(records::textValue(record->setup, "mode"), "VsCOMPUTER");
-  EXPECT_EQ(records::textValue(record->setup, "randomState"), "16541277244994544673");
-  EXPECT_EQ(records::intValue(record->outcome, "total1"), 5900);
-  EXPECT_EQ(records::textValue(record->outcome, "rounds2"),
+  EXPECT_EQ(engine::textSetting(record->setup, "mode"), "VsCOMPUTER");
+  EXPECT_EQ(engine::textSetting(record->setup, "randomState"), "16541277244994544673");
+  EXPECT_EQ(engine::intSetting(record->outcome, "total1"), 5900);
+  EXPECT_EQ(engine::textSetting(record->outcome, "rounds2"),
             "1200 300 650 350 400 350 600 1100 450 0");
   ASSERT_FALSE(record->inputs.empty());
   EXPECT_EQ(record->inputs.front().target, "farkleDustBinController");

@@ -8,6 +8,7 @@
 #include "app/records/match_tally.h"
 #include "app/records/rules_fingerprint.h"
 #include "engine/runtime.h"
+#include "engine/setting_writes.h"
 #include "menus/ui_controller.h"
 #include "menus/wallet_movement.h"
 #include "scenes/resume_offer_scene.h"
@@ -22,7 +23,7 @@ using outcome_keys::kStake;
 constexpr const char* kSettledNotice = "YOUR LAST MATCH COULD NOT GO ON: SETTLED AS A SURRENDER";
 
 engine::RecordStatus statusAfter(const std::vector<engine::SettingWrite>& outcome) {
-  return textValue(outcome, outcome_keys::kEnd) == outcome_keys::kFinished
+  return engine::textSetting(outcome, outcome_keys::kEnd) == outcome_keys::kFinished
              ? engine::RecordStatus::Finished
              : engine::RecordStatus::GivenUp;
 }
@@ -102,7 +103,7 @@ bool MatchResume::playBack(bool thenSurrender) {
 }
 
 void MatchResume::settleUnplayable(const std::string& why) {
-  const int stake = intValue(record_->setup, kStake);
+  const int stake = engine::intSetting(record_->setup, kStake);
   WalletMovement().singlePlayerChips(-std::int64_t{stake}).store();
   runtime_.records().close(record_->id, engine::RecordStatus::GivenUp,
                            std::vector<engine::SettingWrite>{

@@ -9,6 +9,7 @@
 
 #include "engine/members.h"
 #include "engine/runtime.h"
+#include "engine/setting_writes.h"
 #include "game/state/app_controller.h"
 
 namespace records {
@@ -44,26 +45,6 @@ std::string nameOf(Enum value) {
 
 }  // namespace
 
-const engine::SettingValue* findValue(std::span<const engine::SettingWrite> values,
-                                      std::string_view key) {
-  for (const engine::SettingWrite& write : values) {
-    if (write.key == key) return &write.value;
-  }
-  return nullptr;
-}
-
-int intValue(std::span<const engine::SettingWrite> values, std::string_view key, int fallback) {
-  const engine::SettingValue* value = findValue(values, key);
-  const int* number = value != nullptr ? std::get_if<int>(value) : nullptr;
-  return number != nullptr ? *number : fallback;
-}
-
-std::string textValue(std::span<const engine::SettingWrite> values, std::string_view key) {
-  const engine::SettingValue* value = findValue(values, key);
-  const std::string* text = value != nullptr ? std::get_if<std::string>(value) : nullptr;
-  return text != nullptr ? *text : std::string();
-}
-
 std::vector<engine::SettingWrite> setupOfMatch(engine::Runtime& runtime) {
   return {
       {kMode, nameOf(AppController::gamePlayMode)},
@@ -81,9 +62,10 @@ std::vector<engine::SettingWrite> setupOfMatch(engine::Runtime& runtime) {
 
 std::optional<std::string> restoreSetup(std::span<const engine::SettingWrite> setup,
                                         engine::Runtime& runtime) {
-  const auto mode = enumByName<AppController::GamePlayMode>(textValue(setup, kMode));
-  const auto power = enumByName<AppController::PowerChipsSerive>(textValue(setup, kPowerDice));
-  const std::string state = textValue(setup, kRandomState);
+  const auto mode = enumByName<AppController::GamePlayMode>(engine::textSetting(setup, kMode));
+  const auto power =
+      enumByName<AppController::PowerChipsSerive>(engine::textSetting(setup, kPowerDice));
+  const std::string state = engine::textSetting(setup, kRandomState);
   std::uint64_t randomState = 0;
   const auto [end, error] = std::from_chars(state.data(), state.data() + state.size(), randomState);
   if (!mode || !power || state.empty() || error != std::errc() ||
@@ -92,15 +74,15 @@ std::optional<std::string> restoreSetup(std::span<const engine::SettingWrite> se
   }
   AppController::gamePlayMode = *mode;
   AppController::powerChipsSerive = *power;
-  AppController::P1InputNameSt = textValue(setup, kName1);
-  AppController::P2InputNameSt = textValue(setup, kName2);
-  AppController::CurrrtBetValue = intValue(setup, kStake);
-  AppController::CurrentPrizeValue = intValue(setup, kPrize);
-  AppController::CurrentPrizePowerValue2 = intValue(setup, kPowerChipPrize);
-  AppController::CurrentGoalValue = intValue(setup, kGoal);
+  AppController::P1InputNameSt = engine::textSetting(setup, kName1);
+  AppController::P2InputNameSt = engine::textSetting(setup, kName2);
+  AppController::CurrrtBetValue = engine::intSetting(setup, kStake);
+  AppController::CurrentPrizeValue = engine::intSetting(setup, kPrize);
+  AppController::CurrentPrizePowerValue2 = engine::intSetting(setup, kPowerChipPrize);
+  AppController::CurrentGoalValue = engine::intSetting(setup, kGoal);
   runtime.random().restore(randomState);
   // Records without the clock start wherever the runtime's clock stands.
-  const std::string clock = textValue(setup, kClock);
+  const std::string clock = engine::textSetting(setup, kClock);
   char* clockEnd = nullptr;
   const double began = std::strtod(clock.c_str(), &clockEnd);
   if (!clock.empty() && clockEnd == clock.c_str() + clock.size() && std::isfinite(began)) {

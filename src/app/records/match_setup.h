@@ -25,10 +25,4 @@ std::vector<engine::SettingWrite> setupOfMatch(engine::Runtime& runtime);
 std::optional<std::string> restoreSetup(std::span<const engine::SettingWrite> setup,
                                         engine::Runtime& runtime);
 
-// One named value of a record, when it has it with that type.
-const engine::SettingValue* findValue(std::span<const engine::SettingWrite> values,
-                                      std::string_view key);
-int intValue(std::span<const engine::SettingWrite> values, std::string_view key, int fallback = 0);
-std::string textValue(std::span<const engine::SettingWrite> values, std::string_view key);
-
 }  // namespace records

@@ -5,6 +5,7 @@
 
 #include "app/records/match_setup.h"
 #include "engine/members.h"
+#include "engine/setting_writes.h"
 #include "engine/ui/image.h"
 #include "game/match/game_manager.h"
 #include "game/state/app_controller.h"
@@ -86,7 +87,7 @@ Wallet player1Wallet() {
 
 int storedAtStart(std::span<const engine::SettingWrite> settingsAtStart, const std::string& key,
                   int whenUnset) {
-  return intValue(settingsAtStart, key, whenUnset);
+  return engine::intSetting(settingsAtStart, key, whenUnset);
 }
 
 }  // namespace
