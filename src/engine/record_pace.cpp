@@ -1,7 +1,7 @@
 #include "engine/record_pace.h"
 
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -30,13 +30,25 @@ std::uint64_t readLittleEndian(std::string_view in, std::size_t bytes) {
   return value;
 }
 
+// A double's bits and back. The browser build's standard library has no std::bit_cast yet.
+std::uint64_t bitsOf(double value) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+double doubleOf(std::uint64_t bits) {
+  double value = 0.0;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
 }  // namespace
 
 std::vector<PaceRun> runsOf(const std::vector<double>& pace) {
   std::vector<PaceRun> runs;
   for (double step : pace) {
-    if (!runs.empty() &&
-        std::bit_cast<std::uint64_t>(runs.back().seconds) == std::bit_cast<std::uint64_t>(step)) {
+    if (!runs.empty() && bitsOf(runs.back().seconds) == bitsOf(step)) {
       ++runs.back().count;
     } else {
       runs.push_back({1, step});
@@ -55,7 +67,7 @@ std::string encodePace(const std::vector<double>& pace) {
   std::string bytes;
   for (const PaceRun& run : runsOf(pace)) {
     putLittleEndian(bytes, run.count, kCountBytes);
-    putLittleEndian(bytes, std::bit_cast<std::uint64_t>(run.seconds), kStepBytes);
+    putLittleEndian(bytes, bitsOf(run.seconds), kStepBytes);
   }
   return bytes;
 }
@@ -65,8 +77,7 @@ std::optional<std::vector<double>> decodePace(std::string_view bytes) {
   std::vector<PaceRun> runs;
   for (std::size_t at = 0; at < bytes.size(); at += kRunBytes) {
     const auto count = static_cast<std::uint32_t>(readLittleEndian(bytes.substr(at), kCountBytes));
-    const auto seconds =
-        std::bit_cast<double>(readLittleEndian(bytes.substr(at + kCountBytes), kStepBytes));
+    const auto seconds = doubleOf(readLittleEndian(bytes.substr(at + kCountBytes), kStepBytes));
     if (count == 0 || count > kMostFramesInARun || !std::isfinite(seconds) || seconds < 0.0) {
       return std::nullopt;
     }

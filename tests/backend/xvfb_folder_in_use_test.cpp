@@ -6,8 +6,10 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "backend/scene_replica.h"
 #include "backend/window_pixels.h"
@@ -40,6 +42,12 @@ using XvfbSecondCopy = Session;
 TEST_F(XvfbSecondCopy, SaysOnScreenThatTheFolderIsInUseAndLeavesWithStatusOneWhenClosed) {
   const FirstCopy first(dataDir());
   ASSERT_TRUE(first.held());
+  // Under the address sanitizer, the D-Bus connection SDL opens for the window and drops at
+  // exit is reported as a leak of this short run; the status it would then exit with is not the
+  // game's.
+  if (const char* sanitizer = std::getenv("ASAN_OPTIONS")) {
+    gameEnvironment["ASAN_OPTIONS"] = std::string(sanitizer) + ":detect_leaks=0";
+  }
   ASSERT_NO_FATAL_FAILURE(startGame("", 1));
 
   Replica notice(scenes::kFolderInUseScene, kWidth, kHeight, 1);
