@@ -1,33 +1,19 @@
 // The real program, started as a process: what CTest and the acceptance checks see.
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "helpers/shell_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Finished {
-  int status = -1;
-  std::string output;  // stdout and stderr together
-};
-
-Finished runFarkle(const std::string& arguments) {
-  Finished finished;
-  std::string command = std::string(FARKLE_BINARY) + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return finished;
-  char buffer[256];
-  while (fgets(buffer, sizeof buffer, pipe) != nullptr) finished.output += buffer;
-  int status = pclose(pipe);
-  finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return finished;
-}
+using shell_run::Finished;
+using shell_run::runFarkle;
 
 class FarkleCommandTest : public ::testing::Test {
  protected:

@@ -1,12 +1,12 @@
 // The stored wallet across runs of the real program: what one run settles, the next one reads.
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "helpers/shell_run.h"
 
 namespace {
 
@@ -14,10 +14,7 @@ namespace fs = std::filesystem;
 
 constexpr int kRounds = 10;
 
-struct Outcome {
-  int status = -1;
-  std::string output;
-};
+using Outcome = shell_run::Finished;
 
 class StoredWalletRuns : public ::testing::Test {
  protected:
@@ -36,14 +33,7 @@ class StoredWalletRuns : public ::testing::Test {
     std::ofstream(file) << text;
     std::string command = std::string(FARKLE_BINARY) + " script " + file.string();
     if (keepSettings) command += " --data-dir " + (dir_ / "data").string();
-    Outcome outcome;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return outcome;
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) outcome.output += buffer;
-    int status = pclose(pipe);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
+    return shell_run::run(command);
   }
 
   fs::path dir_;

@@ -2,15 +2,14 @@
 // the data folder and from an exported file; a changed record says it ended otherwise; the
 // statistics come out as text and JSON; mistakes get one line and a non-zero status.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <fstream>
 
 #include "engine/log.h"
 #include "engine/settings_files.h"
 #include "engine/sqlite_record_store.h"
 #include "engine/sqlite_settings_store.h"
+#include "helpers/shell_run.h"
 #include "records/record_fixture.h"
 
 namespace {
@@ -19,22 +18,8 @@ namespace fs = std::filesystem;
 using settings_files::contains;
 using settings_files::TempDir;
 
-struct Finished {
-  int status = -1;
-  std::string output;
-};
-
-Finished runFarkle(const std::string& arguments) {
-  Finished finished;
-  const std::string command = std::string(FARKLE_BINARY) + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return finished;
-  char buffer[256];
-  while (fgets(buffer, sizeof buffer, pipe) != nullptr) finished.output += buffer;
-  const int status = pclose(pipe);
-  finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return finished;
-}
+using shell_run::Finished;
+using shell_run::runFarkle;
 
 // A data folder holding one recorded match, and a second one whose outcome was tampered with.
 class RecordCommands : public testing::Test {

@@ -3,11 +3,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +16,7 @@
 #include "engine/settings_files.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_label.h"
+#include "helpers/shell_run.h"
 #include "presentation/closing_notice.h"
 #include "scenes/folder_in_use_scene.h"
 
@@ -27,26 +26,12 @@ namespace fs = std::filesystem;
 using settings_files::contains;
 using settings_files::TempDir;
 
-struct Finished {
-  int status = -1;
-  std::string output;  // stdout and stderr together
-};
-
-Finished runShell(const std::string& command) {
-  Finished finished;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return finished;
-  char buffer[256];
-  while (fgets(buffer, sizeof buffer, pipe) != nullptr) finished.output += buffer;
-  const int status = pclose(pipe);
-  finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return finished;
-}
+using shell_run::Finished;
 
 // Without a display, as under CI: a window opened here would wait for someone to close it.
 Finished runFarkle(const std::string& arguments) {
-  return runShell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
-                  std::string(FARKLE_BINARY) + " " + arguments);
+  return shell_run::run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                        std::string(FARKLE_BINARY) + " " + arguments);
 }
 
 // The lock a running copy of the game holds on its folder.
@@ -148,8 +133,8 @@ TEST(DataFolder, AScriptOnAFolderItCannotUseSaysSo) {
 #if FARKLE_HAS_SDL
 TEST(DataFolder, WithoutAHomeTheGameAsksForOneAndStoresNothing) {
   TempDir dir;
-  const Finished run = runShell("cd " + dir.path().string() + " && env -u HOME -u XDG_DATA_HOME " +
-                                FARKLE_BINARY + " play");
+  const Finished run = shell_run::run(
+      "cd " + dir.path().string() + " && env -u HOME -u XDG_DATA_HOME " + FARKLE_BINARY + " play");
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(contains(run.output, "HOME is not set")) << run.output;
   EXPECT_TRUE(fs::is_empty(dir.path()));
