@@ -52,7 +52,10 @@ int powersOf(GameManager& match, std::string_view player) {
 
 std::string roundsText(const GameManager::RoundScores& rounds) {
   std::string text;
-  for (int score : rounds) text += (text.empty() ? "" : " ") + std::to_string(score);
+  for (int score : rounds) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(score);
+  }
   return text;
 }
 
