@@ -19,6 +19,12 @@ bool KeptFrame::show(engine::DrawList frame, engine::Painter& painter) {
   shown_ = std::move(frame);
   if (!changed) return false;
   if (wholeFrames_) changed = screen;
+  if (partial_) {
+    engine::replay(*shown_, painter, *changed);
+    partial_->show({int(changed->x), int(changed->y), int(changed->width), int(changed->height)},
+                   height);
+    return true;
+  }
   SDL_SetRenderTarget(renderer_, texture_.get());
   engine::replay(*shown_, painter, *changed);
   SDL_SetRenderTarget(renderer_, nullptr);
@@ -28,17 +34,25 @@ bool KeptFrame::show(engine::DrawList frame, engine::Painter& painter) {
 }
 
 bool KeptFrame::fit(int width, int height) {
-  if (texture_ && width == width_ && height == height_) return true;
+  if ((partial_ || texture_) && width == width_ && height == height_) return true;
+  partial_.reset();
   fastCopy_.reset();
   texture_.reset();
   shown_.reset();
-  if (SDL_RenderTargetSupported(renderer_) != SDL_TRUE || width <= 0 || height <= 0) return false;
+  if (width <= 0 || height <= 0) return false;
+  partial_ = GlPartialPresent::find(renderer_);
+  if (!partial_ && !makeTexture(width, height)) return false;
+  width_ = width;
+  height_ = height;
+  return true;
+}
+
+bool KeptFrame::makeTexture(int width, int height) {
+  if (SDL_RenderTargetSupported(renderer_) != SDL_TRUE) return false;
   texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                    width, height));
   if (!texture_) return false;
   SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
-  width_ = width;
-  height_ = height;
   fastCopy_ = GlFrameCopy::forTexture(renderer_, texture_.get());
   SDL_RendererInfo info;
   wholeFrames_ =
