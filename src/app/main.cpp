@@ -18,10 +18,10 @@
 
 #if FARKLE_HAS_SDL
 #include "app/art_warm_up.h"
+#include "app/desktop_module.h"
 #include "app/records/match_recorder.h"
 #include "app/records/match_resume.h"
 #include "app/records/wall_clock_date.h"
-#include "backend/sdl/desktop.h"
 #include "engine/runtime.h"
 #include "engine/sqlite_record_store.h"
 #include "scenes/folder_in_use_scene.h"
@@ -63,7 +63,7 @@ int showFolderInUse(const app::CommandLine& line, const std::filesystem::path& d
   scenes::registerFolderInUseScene(runtime, dataDir.string());
   DesktopOptions options = windowOptions(line, scenes::kFolderInUseScene);
   options.messageOnly = true;
-  runDesktop(runtime, options);
+  app::openDesktop(runtime, options);
   return kFolderInUse;
 }
 #endif
@@ -91,7 +91,7 @@ int play(const app::CommandLine& line) {
   records::MatchRecorder recorder(runtime, records::localDateAndTime);
   records::MatchResume resume(runtime, recorder);
   runtime.application().setOpener(app::systemOpener(runtime.log()));
-  return runDesktop(runtime, windowOptions(line, resume.firstScene(scenes::kFirstScene)));
+  return app::openDesktop(runtime, windowOptions(line, resume.firstScene(scenes::kFirstScene)));
 #else
   constexpr int kNoWindow = 1;
   (void)line;
@@ -109,7 +109,7 @@ int runScript(const app::CommandLine& line) {
     if (inUseByAnotherCopy(*lock, *dataDir)) return kFolderInUse;
   }
 #if FARKLE_HAS_SDL
-  return script::runGameScript(line.scriptFile, dataDir, std::cout, std::cerr, renderScreenshot);
+  return script::runGameScript(line.scriptFile, dataDir, std::cout, std::cerr, app::drawScreenshot);
 #else
   return script::runGameScript(line.scriptFile, dataDir, std::cout, std::cerr);
 #endif
