@@ -5,6 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/component_class.h"
 #include "engine/liveness.h"
 #include "engine/members.h"
 
@@ -51,6 +52,16 @@ class Component {
   bool started() const { return started_; }
   bool isActiveAndEnabled() const;
 
+  // What dynamic_cast answers, at the cost of a look in the answers its class keeps.
+  template <class T>
+  bool isA() const {
+    return class_ != nullptr ? class_->isA<T>(*this) : dynamic_cast<const T*>(this) != nullptr;
+  }
+  template <class T>
+  T* as() {
+    return isA<T>() ? static_cast<T*>(this) : nullptr;
+  }
+
   const Members& members();
   // Calls an operation listed in describe(); false when there is none of that name.
   bool callOperation(std::string_view name);
@@ -74,12 +85,14 @@ class Component {
   void sendDisable();
   // Tells the runtime that the components its frames walk may have changed.
   void liveComponentsChanged();
-  // Of the moments every frame asks about, those this component's class fills in; the frames
+  // Its class, and of the moments every frame asks about, those the class fills in; the frames
   // reach a component only for those, and for its start.
   template <class T>
-  void learnMomentsOf();
+  void learnClass();
 
   SceneObject* object_ = nullptr;
+  // Known for every component a scene object made; RTTI answers for any other.
+  const ComponentClass* class_ = nullptr;
   ObjectId id_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -94,7 +107,8 @@ class Component {
 
 // A class that leaves a moment alone names the base's own function when asked for it.
 template <class T>
-void Component::learnMomentsOf() {
+void Component::learnClass() {
+  class_ = &componentClassOf<T>();
   updates_ = !std::is_same_v<decltype(&T::update), decltype(&Component::update)>;
   timed_ = !std::is_same_v<decltype(&T::busy), decltype(&Component::busy)> ||
            !std::is_same_v<decltype(&T::nextEventIn), decltype(&Component::nextEventIn)>;

@@ -161,10 +161,8 @@ void Runtime::loadSceneNow(std::string_view name) {
 // that never woke has no moments to receive; it joins when it wakes.
 void Runtime::collectFramed(const SceneObject& object) const {
   for (const auto& c : object.components()) {
-    if (const auto* overlay = dynamic_cast<const ScreenOverlay*>(c.get())) {
-      overlays_.push_back(overlay);
-    }
-    if (const auto* pause = dynamic_cast<const PausesGame*>(c.get())) pauses_.push_back(pause);
+    if (const auto* overlay = c->as<ScreenOverlay>()) overlays_.push_back(overlay);
+    if (const auto* pause = c->as<PausesGame>()) pauses_.push_back(pause);
     if (c->awoken_ && (!c->started_ || framedOnceStarted(*c))) framed_.push_back(c.get());
   }
   for (const auto& child : object.children()) collectFramed(*child);

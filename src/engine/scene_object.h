@@ -61,7 +61,7 @@ class SceneObject {
   template <class T, class... Args>
   T& add(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-    owned->template learnMomentsOf<T>();
+    owned->template learnClass<T>();
     T& component = *owned;
     attach(std::move(owned));
     return component;
@@ -69,7 +69,7 @@ class SceneObject {
   template <class T>
   T* get() const {
     for (const auto& c : components_) {
-      if (auto* found = dynamic_cast<T*>(c.get())) return found;
+      if (T* found = c->template as<T>()) return found;
     }
     return nullptr;
   }
