@@ -15,8 +15,6 @@ namespace {
 
 using namespace outcome_keys;
 
-// The chart shows this many matches.
-constexpr std::size_t kChartedMatches = 20;
 constexpr double kPercent = 100.0;
 
 std::vector<int> roundsOf(const std::string& text) {
@@ -32,6 +30,16 @@ std::vector<int> roundsOf(const std::string& text) {
     while (at < end && *at == ' ') ++at;
   }
   return rounds;
+}
+
+TotalAgainstGoal chartPoint(const engine::Record& record) {
+  return {engine::textSetting(record.setup, kMode), engine::intSetting(record.outcome, kTotal1),
+          engine::intSetting(record.setup, kGoal), engine::intSetting(record.outcome, kWon) == 1};
+}
+
+void keepNewest(std::vector<TotalAgainstGoal>& points) {
+  if (points.size() <= kChartedMatches) return;
+  points.erase(points.begin(), points.end() - static_cast<std::ptrdiff_t>(kChartedMatches));
 }
 
 // Sums kept while the records are read, turned into the figures at the end.
@@ -50,9 +58,7 @@ struct Running {
     if (won) ++figures.won;
     streak = won ? streak + 1 : 0;
     figures.longestWinningStreak = std::max(figures.longestWinningStreak, streak);
-    const long long chips = end == kRefused
-                                ? -static_cast<long long>(engine::intSetting(record.setup, kStake))
-                                : engine::intSetting(record.outcome, kChips);
+    const long long chips = chipsOfMatch(record);
     (chips > 0 ? figures.chipsWon : figures.chipsLost) += chips > 0 ? chips : -chips;
     if (end != kFinished) return;
     const int total = engine::intSetting(record.outcome, kTotal1);
@@ -64,6 +70,8 @@ struct Running {
       ++turns;
       turnPoints += score;
     }
+    figures.last.push_back(chartPoint(record));
+    keepNewest(figures.last);
     farkles += engine::intSetting(record.outcome, kFarkles1);
     figures.freeRolls += engine::intSetting(record.outcome, kFreeRolls1);
     figures.powersUsed += engine::intSetting(record.outcome, kPowers1);
@@ -93,13 +101,9 @@ MatchStatistics statisticsOf(std::vector<engine::Record> records) {
     const std::string mode = engine::textSetting(record.setup, kMode);
     byMode[mode].add(record);
     if (engine::textSetting(record.outcome, kEnd) == kFinished) {
-      statistics.last.push_back({mode, engine::intSetting(record.outcome, kTotal1),
-                                 engine::intSetting(record.setup, kGoal)});
+      statistics.last.push_back(chartPoint(record));
+      keepNewest(statistics.last);
     }
-  }
-  if (statistics.last.size() > kChartedMatches) {
-    statistics.last.erase(statistics.last.begin(),
-                          statistics.last.end() - static_cast<std::ptrdiff_t>(kChartedMatches));
   }
   for (const char* mode : enumNames(AppController::GamePlayMode{})) {
     auto found = byMode.find(std::string_view(mode));
@@ -108,6 +112,13 @@ MatchStatistics statisticsOf(std::vector<engine::Record> records) {
     statistics.modes.push_back(figures);
   }
   return statistics;
+}
+
+long long chipsOfMatch(const engine::Record& record) {
+  if (engine::textSetting(record.outcome, kEnd) == kRefused) {
+    return -static_cast<long long>(engine::intSetting(record.setup, kStake));
+  }
+  return engine::intSetting(record.outcome, kChips);
 }
 
 std::string statisticsText(const MatchStatistics& statistics) {

@@ -13,6 +13,10 @@
 #include "engine/ui/text_label.h"
 #include "game/state/app_controller.h"
 
+namespace engine {
+class Button;
+}
+
 class AdsCallManager;
 class SingleBetSelectionScript;
 class MultiPlayerBetSelectionScript;
@@ -54,6 +58,10 @@ class UI_Controller : public engine::Component {
   engine::SceneObject* canvesObj = nullptr;
   bool IsSinglePlayerBetScreen = false;
   bool IsMultiPlayerBetScreen = false;
+  // The close buttons of the screens that open over the main menu (the rules, the statistics,
+  // the history): the back key presses the one that shows, and leaves the game only when none
+  // does.
+  std::vector<engine::Button*> backKeyCloseButtons;
 
   // --- Bet screens: rewarded videos, player set-up, counters ---
   AdsCallManager* adsCallManager = nullptr;
@@ -177,6 +185,7 @@ class UI_Controller : public engine::Component {
   bool ISChipEarned = false;
   // A mode was chosen and its screen is on the way: the first choice stands.
   bool modeChosen = false;
+  void backFromMainMenu();
 
  public:
   // --- The match scene on creation ---

@@ -1,6 +1,7 @@
 // The menu controller's fields and operations by name, for the scene builders, delayed calls and
 // scripts.
 #include "ads/ads_call_manager.h"
+#include "engine/ui/button.h"
 #include "menus/multi_player_bet_selection_script.h"
 #include "menus/single_bet_selection_script.h"
 #include "menus/ui_controller.h"
@@ -26,6 +27,7 @@ void UI_Controller::describeMenuFields(engine::Members& members) {
       .field(MEMBER(canvesObj))
       .field(MEMBER(IsSinglePlayerBetScreen))
       .field(MEMBER(IsMultiPlayerBetScreen))
+      .field(MEMBER(backKeyCloseButtons))
       .field(MEMBER(adsCallManager))
       .field(MEMBER(EarbedDbPopUp))
       .field(MEMBER(EarbedDbPopUpText))

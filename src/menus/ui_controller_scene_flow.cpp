@@ -4,6 +4,7 @@
 
 #include "engine/animator.h"
 #include "engine/runtime.h"
+#include "engine/ui/button.h"
 #include "engine/ui/layout_rect.h"
 #include "menus/dialog_opening.h"
 #include "menus/multi_player_bet_selection_script.h"
@@ -52,7 +53,17 @@ void UI_Controller::placeChipCountersAlone() {
 void UI_Controller::update() {
   bool betScreen = IsSinglePlayerBetScreen || IsMultiPlayerBetScreen;
   if (betScreen && AppController::gamePlayMode != Mode::MULTI_PLAYER) showWalletCounters();
-  if (IsMainScreen && runtime().input().backKeyDown()) runtime().application().quit();
+  if (IsMainScreen && runtime().input().backKeyDown()) backFromMainMenu();
+}
+
+void UI_Controller::backFromMainMenu() {
+  for (engine::Button* close : backKeyCloseButtons) {
+    if (close->object().activeInHierarchy()) {
+      close->press();
+      return;
+    }
+  }
+  runtime().application().quit();
 }
 
 // --- The mode buttons ---------------------------------------------------------------------

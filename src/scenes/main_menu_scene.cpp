@@ -14,6 +14,8 @@
 #include "engine/sound_source.h"
 #include "engine/ui/button.h"
 #include "menus/how_to_play.h"
+#include "menus/match_history.h"
+#include "menus/statistics_screen.h"
 #include "menus/ui_controller.h"
 #include "presentation/audio_settings.h"
 #include "presentation/check_instance.h"
@@ -23,9 +25,11 @@
 #include "presentation/setting_dialoge.h"
 #include "presentation/sound_player.h"
 #include "presentation/sound_volume.h"
+#include "scenes/history_layout.h"
 #include "scenes/how_to_play_screen.h"
 #include "scenes/menu_frame.h"
 #include "scenes/menu_scenes.h"
+#include "scenes/statistics_layout.h"
 #include "scenes/ui_widgets.h"
 #include "scenes/volume_sliders.h"
 
@@ -46,8 +50,11 @@ constexpr std::array<Vec2, 2> kDiceAt{Vec2{-105.0f, 410.0f}, Vec2{105.0f, 380.0f
 constexpr std::array<std::size_t, 2> kDiceFaces{4, 5};  // a five and a six
 constexpr Vec2 kModeButtonSize{660.0f, 140.0f};
 constexpr std::array<float, 3> kModeButtonYs{180.0f, 0.0f, -180.0f};
-// Under the modes, a step further down: the rules.
+// Under the modes, a step further down: the rules, and under them the records' two screens.
 constexpr Place kHowToPlayButton{kCentre, kCentre, {0.0f, -360.0f}, {480.0f, 110.0f}};
+constexpr Vec2 kRecordsButtonSize{320.0f, 110.0f};
+constexpr float kRecordsButtonsY = -510.0f;
+constexpr float kRecordsButtonX = 175.0f;
 
 // The row along the bottom edge: settings, volume, rating, privacy, reaching to the edge inset.
 constexpr std::array<float, 4> kBottomRowXs{-390.0f, -130.0f, 130.0f, 390.0f};
@@ -126,6 +133,23 @@ void buildModes(UI_Controller& ui, SceneObject& content) {
 void buildHowToPlayButton(SceneObject& content, HowToPlay& rules) {
   button(content, "OpenHowToPlay", kHowToPlayButton, art::menuPictures().smallButton, "HOW TO PLAY",
          [&rules] { rules.OpenHowToPlay(); });
+}
+
+// Statistics and history are what the records add up to, so they are there only where matches
+// are recorded: the window records every match, a script once it asks, the browser never.
+void buildRecordsScreens(engine::Runtime& runtime, UI_Controller& ui, SceneObject& content,
+                         SceneObject& dialogs) {
+  if (runtime.inputRecorder() == nullptr) return;
+  const art::MenuPictures& pictures = art::menuPictures();
+  StatisticsScreenParts statistics = buildStatisticsScreen(dialogs, ui);
+  HistoryScreenParts history = buildHistoryScreen(dialogs, ui);
+  button(content, "OpenStatistics", centred(-kRecordsButtonX, kRecordsButtonsY, kRecordsButtonSize),
+         pictures.smallButton, "STATISTICS",
+         [&screen = *statistics.screen] { screen.OpenStatistics(); });
+  button(content, "OpenHistory", centred(kRecordsButtonX, kRecordsButtonsY, kRecordsButtonSize),
+         pictures.smallButton, "HISTORY", [&screen = *history.history] { screen.OpenHistory(); });
+  ui.backKeyCloseButtons.push_back(statistics.closeButton);
+  ui.backKeyCloseButtons.push_back(history.closeButton);
 }
 
 SceneObject& bottomButton(SceneObject& row, std::string name, std::size_t slot, std::string caption,
@@ -225,7 +249,10 @@ void buildMainMenu(engine::Runtime& runtime) {
   SceneObject& dialogs = filling(canvas, "Dialogs");
   SceneObject& settings = buildSettings(ui, dialogs);
   SceneObject& rating = buildRating(ui, dialogs);
-  buildHowToPlayButton(content, *buildHowToPlay(dialogs, ui).rules);
+  const HowToPlayScreen rules = buildHowToPlay(dialogs, ui);
+  buildHowToPlayButton(content, *rules.rules);
+  ui.backKeyCloseButtons.push_back(rules.closeButton->get<engine::Button>());
+  buildRecordsScreens(runtime, ui, content, dialogs);
   buildBottomRow(ui, row, {&settings, &volumes, &rating});
   addScreenFitting(runtime, camera, canvas);
 }

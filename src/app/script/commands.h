@@ -10,7 +10,7 @@ namespace script {
 std::span<const LineKind> stateCommands();  // seed, dice, draw, set, pref, screen, load
 std::span<const LineKind> inputCommands();  // tap, press, slide, type, key
 std::span<const LineKind> timeCommands();   // wait, settle
-std::span<const LineKind> hookCommands();   // ads, screenshot
+std::span<const LineKind> hookCommands();   // ads, screenshot, record
 
 // The expectations after `expect`.
 std::span<const LineKind> objectExpectations();  // about one object: text, active, color, …

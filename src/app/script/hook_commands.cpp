@@ -1,4 +1,5 @@
-// The script commands that reach past the game: the advertising network and screenshots.
+// The script commands that reach past the game: the advertising network, screenshots and the
+// match recorder.
 #include <array>
 
 #include "app/script/arguments.h"
@@ -42,9 +43,17 @@ LineOutcome screenshot(ScriptContext& context, Arguments arguments) {
   return ran();
 }
 
+LineOutcome record(ScriptContext& context, Arguments arguments) {
+  if (!context.hooks.record) return notAvailable("record");
+  Status done = context.hooks.record(arguments[0]);
+  if (!done.ok()) return done.stop();
+  return ran();
+}
+
 constexpr std::array kCommands{
     LineKind{"ads", 1, 1, ads},
     LineKind{"screenshot", 1, 1, screenshot},
+    LineKind{"record", 1, 1, record},
 };
 
 }  // namespace
