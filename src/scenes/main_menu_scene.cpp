@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "menus/how_to_play.h"
 #include "menus/match_history.h"
+#include "menus/mode_captions.h"
 #include "menus/statistics_screen.h"
 #include "menus/ui_controller.h"
 #include "presentation/audio_settings.h"
@@ -108,11 +109,13 @@ void addMenuOutAnimation(SceneObject& canvas) {
   canvas.add<engine::Animator>().states = {{UI_Controller::kReverceBackFlag, std::move(clip)}};
 }
 
-void modeButton(SceneObject& content, std::string name, std::size_t slot, std::string caption,
+// The buttons stand in the order of the modes, each named as the statistics name its mode.
+void modeButton(SceneObject& content, std::string name, AppController::GamePlayMode mode,
                 std::function<void()> onClick) {
+  const auto slot = static_cast<std::size_t>(mode);
   Place place = centred(0.0f, kModeButtonYs[slot], kModeButtonSize);
   withCaptionSize(button(content, std::move(name), place, art::menuPictures().modeButton,
-                         std::move(caption), std::move(onClick)),
+                         modeCaption(AppController::modeName(mode)), std::move(onClick)),
                   kLargeFont);
 }
 
@@ -124,10 +127,11 @@ void buildModes(UI_Controller& ui, SceneObject& content) {
     image(content, "Die", centred(kDiceAt[i].x, kDiceAt[i].y, kDieSize),
           art::rolledDieFaces()[kDiceFaces[i]]);
   }
-  modeButton(content, "SinglePlayerSelection", 0, "SINGLE PLAYER",
+  using Mode = AppController::GamePlayMode;
+  modeButton(content, "SinglePlayerSelection", Mode::SINGLE_PLAYER,
              [&ui] { ui.SinglePlayerSelection(); });
-  modeButton(content, "TwoPlayerSelection", 1, "TWO PLAYERS", [&ui] { ui.TwoPlayerSelection(); });
-  modeButton(content, "VsComputerSelection", 2, "VS COMPUTER", [&ui] { ui.VsComputerSelection(); });
+  modeButton(content, "TwoPlayerSelection", Mode::MULTI_PLAYER, [&ui] { ui.TwoPlayerSelection(); });
+  modeButton(content, "VsComputerSelection", Mode::VsCOMPUTER, [&ui] { ui.VsComputerSelection(); });
 }
 
 void buildHowToPlayButton(SceneObject& content, HowToPlay& rules) {
