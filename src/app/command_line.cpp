@@ -74,8 +74,8 @@ struct OptionUse {
 
 const std::vector<OptionUse>& optionUses() {
   static const std::vector<OptionUse> uses{
-      {"--size", {Mode::Play}, "play only"},
-      {"--fullscreen", {Mode::Play}, "play only"},
+      {"--size", {Mode::Play, Mode::Replay}, "play and replay"},
+      {"--fullscreen", {Mode::Play, Mode::Replay}, "play and replay"},
       // Simulated matches and random play settle their wallets in memory, never in a stored one.
       {"--data-dir",
        {Mode::Play, Mode::Script, Mode::Replay, Mode::RecordExport, Mode::Stats},
@@ -198,9 +198,9 @@ class Parser {
                     "keep the stored settings in DIR (play: the user's data folder; script: in "
                     "memory for this run only)")
         ->type_name("DIR");
-    app_.add_option("--size", size_, "play: the window's size in pixels")
+    app_.add_option("--size", size_, "play, replay: the window's size in pixels")
         ->type_name("WIDTHxHEIGHT");
-    app_.add_flag("--fullscreen", line.fullscreen, "play: fill the screen");
+    app_.add_flag("--fullscreen", line.fullscreen, "play, replay: fill the screen");
     app_.add_option("--seed", line.seed,
                     "simulate: the first match's seed; monkey: its seed (default 1)")
         ->type_name("S")
@@ -242,7 +242,9 @@ class Parser {
                                   "play a recorded match back: the newest, record ID, or a "
                                   "record FILE")
                   ->fallthrough()
-                  ->footer("Also: --last, --speed N, --headless, --data-dir DIR (farkle --help)");
+                  ->footer(
+                      "Also: --last, --speed N, --headless, --data-dir DIR, --size WIDTHxHEIGHT, "
+                      "--fullscreen (farkle --help)");
     replay_->add_option("SOURCE", line.record, "a record's id or an exported record file");
     record_ = app_.add_subcommand("record", "work with the recorded matches")
                   ->fallthrough()

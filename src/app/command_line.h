@@ -33,8 +33,8 @@ struct CommandLine {
   Mode mode = Mode::Play;
   std::string scriptFile;
   std::string dataDir;
-  std::optional<WindowSize> windowSize;  // play only
-  bool fullscreen = false;               // play only
+  std::optional<WindowSize> windowSize;  // play and replay in a window
+  bool fullscreen = false;               // play and replay in a window
   std::uint64_t seed = 1;                // simulate: the first match's seed; monkey: its seed
   SimulationOptions simulation;          // simulate only
   int monkeyActions = 5000;              // monkey only

@@ -1,5 +1,6 @@
 // The command line: play in a window (the default), run a scenario script headless, simulate
-// matches against the computer, or play at random to check what must always hold.
+// matches against the computer, play at random to check what must always hold, or replay,
+// export and add up the match records.
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -22,6 +23,8 @@
 #include "app/records/match_recorder.h"
 #include "app/records/match_resume.h"
 #include "app/records/wall_clock_date.h"
+#include "app/records/window_replays.h"
+#include "engine/memory_settings_store.h"
 #include "engine/runtime.h"
 #include "engine/sqlite_record_store.h"
 #include "scenes/folder_in_use_scene.h"
@@ -33,6 +36,7 @@ namespace {
 constexpr int kBadCommandLine = 2;
 constexpr int kFolderInUse = 1;
 constexpr int kSomethingBroken = 1;
+constexpr int kCannotReplay = 2;
 // The folder of the game's own data in the user's data folder.
 constexpr const char* kDataFolderName = "farkle";
 
@@ -90,6 +94,7 @@ int play(const app::CommandLine& line) {
   }
   records::MatchRecorder recorder(runtime, records::localDateAndTime);
   records::MatchResume resume(runtime, recorder);
+  const records::WindowReplays replays(runtime);
   runtime.application().setOpener(app::systemOpener(runtime.log()));
   return app::openDesktop(runtime, windowOptions(line, resume.firstScene(scenes::kFirstScene)));
 #else
@@ -126,6 +131,35 @@ std::optional<std::filesystem::path> recordsFolder(const app::CommandLine& line)
   return dataDir;
 }
 
+// A replay in the window is a run of its own, on a store in memory: it reads the record and
+// writes nothing, so a game playing on the same folder is not disturbed.
+int replayInWindow(const app::CommandLine& line, const std::filesystem::path& dataDir,
+                   const records::ReplaySource& source) {
+#if FARKLE_HAS_SDL
+  std::optional<engine::Record> record = records::loadRecord(dataDir, source, std::cerr);
+  if (!record) return kCannotReplay;
+  const app::ArtWarmUp warmUp;
+  engine::Runtime runtime;
+  runtime.log().echoTo(&std::clog);
+  script::prepareGame(runtime, std::make_unique<engine::MemorySettingsStore>());
+  records::WindowReplays replays(runtime);
+  replays.playAsTheRun(std::move(*record), static_cast<int>(line.replaySpeed));
+  const int status = app::openDesktop(runtime, windowOptions(line, records::kReplayScene));
+  if (status != 0) return status;
+  if (replays.failure()) {
+    std::cerr << "farkle: " << *replays.failure() << '\n';
+    return kCannotReplay;
+  }
+  return 0;
+#else
+  (void)line;
+  (void)dataDir;
+  (void)source;
+  std::cerr << "farkle: this build has no window; give --headless to print the replay\n";
+  return kBadCommandLine;
+#endif
+}
+
 int runRecords(const app::CommandLine& line) {
   const std::optional<std::filesystem::path> dataDir = recordsFolder(line);
   if (!dataDir) return kBadCommandLine;
@@ -136,13 +170,10 @@ int runRecords(const app::CommandLine& line) {
   if (line.mode == app::Mode::RecordExport) {
     return records::exportRecord(*dataDir, *id, line.exportFile, std::cout, std::cerr);
   }
-  if (!line.headless) {
-    std::cerr << "farkle: replays in a window are not there yet; give --headless to print one\n";
-    return kBadCommandLine;
-  }
   records::ReplaySource source;
   source.id = id;
   if (!id && !line.record.empty()) source.file = line.record;
+  if (!line.headless) return replayInWindow(line, *dataDir, source);
   return records::replayHeadless(*dataDir, source, std::cout, std::cerr);
 }
 

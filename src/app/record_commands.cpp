@@ -43,7 +43,29 @@ Opened openRecords(const std::filesystem::path& dataDir) {
   return opened;
 }
 
-std::optional<engine::Record> findRecord(const std::filesystem::path& dataDir,
+std::string describedOutcome(const std::vector<engine::SettingWrite>& outcome) {
+  std::string text;
+  for (const engine::SettingWrite& write : outcome) {
+    text +=
+        fmt::format("{}{}={}", text.empty() ? "" : " ", write.key,
+                    std::visit([](const auto& v) { return fmt::format("{}", v); }, write.value));
+  }
+  return text;
+}
+
+// The same values, in any order.
+bool sameOutcome(std::vector<engine::SettingWrite> a, std::vector<engine::SettingWrite> b) {
+  const auto byKey = [](const engine::SettingWrite& x, const engine::SettingWrite& y) {
+    return x.key < y.key;
+  };
+  std::sort(a.begin(), a.end(), byKey);
+  std::sort(b.begin(), b.end(), byKey);
+  return describedOutcome(a) == describedOutcome(b);
+}
+
+}  // namespace
+
+std::optional<engine::Record> loadRecord(const std::filesystem::path& dataDir,
                                          const ReplaySource& source, std::ostream& err) {
   if (!source.file.empty()) {
     std::ifstream in(source.file);
@@ -74,31 +96,9 @@ std::optional<engine::Record> findRecord(const std::filesystem::path& dataDir,
   return record;
 }
 
-std::string describedOutcome(const std::vector<engine::SettingWrite>& outcome) {
-  std::string text;
-  for (const engine::SettingWrite& write : outcome) {
-    text +=
-        fmt::format("{}{}={}", text.empty() ? "" : " ", write.key,
-                    std::visit([](const auto& v) { return fmt::format("{}", v); }, write.value));
-  }
-  return text;
-}
-
-// The same values, in any order.
-bool sameOutcome(std::vector<engine::SettingWrite> a, std::vector<engine::SettingWrite> b) {
-  const auto byKey = [](const engine::SettingWrite& x, const engine::SettingWrite& y) {
-    return x.key < y.key;
-  };
-  std::sort(a.begin(), a.end(), byKey);
-  std::sort(b.begin(), b.end(), byKey);
-  return describedOutcome(a) == describedOutcome(b);
-}
-
-}  // namespace
-
 int replayHeadless(const std::filesystem::path& dataDir, const ReplaySource& source,
                    std::ostream& out, std::ostream& err) {
-  std::optional<engine::Record> record = findRecord(dataDir, source, err);
+  std::optional<engine::Record> record = loadRecord(dataDir, source, err);
   if (!record) return kCannotRun;
   engine::Runtime runtime;
   script::prepareGame(runtime, std::make_unique<engine::MemorySettingsStore>());
@@ -131,7 +131,7 @@ int replayHeadless(const std::filesystem::path& dataDir, const ReplaySource& sou
 
 int exportRecord(const std::filesystem::path& dataDir, long long id,
                  const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
-  std::optional<engine::Record> record = findRecord(dataDir, ReplaySource{id, {}}, err);
+  std::optional<engine::Record> record = loadRecord(dataDir, ReplaySource{id, {}}, err);
   if (!record) return kCannotRun;
   std::ofstream written(file, std::ios::trunc);
   if (written) writeRecordFile(*record, written);

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/record_store.h"
+
 namespace records {
 
 // Which record a replay plays: the newest, one of the data folder's by its id, or a file.
@@ -12,6 +14,11 @@ struct ReplaySource {
   std::optional<long long> id;  // none: the newest
   std::string file;             // set: the record is this exported file
 };
+
+// The record the source names, read from the data folder's records or the file; none after
+// saying why on `err`.
+std::optional<engine::Record> loadRecord(const std::filesystem::path& dataDir,
+                                         const ReplaySource& source, std::ostream& err);
 
 // `farkle replay --headless`: plays the record back on a fresh game, printing each turn's
 // throws, keeps and score and then the result. Answers 0 only when the replay ends exactly as

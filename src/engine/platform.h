@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/log.h"
 
@@ -19,10 +21,12 @@ struct Screen {
   SleepTimeout sleepTimeout = SleepTimeout::System;
 };
 
-// The application as a whole: quitting, handing an address to the system, its identifier.
+// The application as a whole: quitting, handing an address to the system, playing a match
+// record back, its identifier.
 class Application {
  public:
   using Opener = std::function<void(const std::string& address)>;
+  using RecordPlayer = std::function<void(std::int64_t record)>;
 
   explicit Application(Log& log) : log_(&log) {}
 
@@ -41,6 +45,17 @@ class Application {
   const std::string& lastOpened() const { return lastOpened_; }
   void setOpener(Opener opener) { opener_ = std::move(opener); }
 
+  // Plays a match record back over the game, as the history's rows ask; without a player (a
+  // script, the browser) the log says there is none.
+  void playRecord(std::int64_t record) {
+    if (recordPlayer_) {
+      recordPlayer_(record);
+    } else {
+      log_->write("no player to replay record " + std::to_string(record) + " with");
+    }
+  }
+  void setRecordPlayer(RecordPlayer player) { recordPlayer_ = std::move(player); }
+
   const std::string& packageId() const { return packageId_; }
   void setPackageId(std::string id) { packageId_ = std::move(id); }
 
@@ -50,12 +65,16 @@ class Application {
   std::string lastOpened_;
   std::string packageId_;
   Opener opener_;
+  RecordPlayer recordPlayer_;
 };
 
 // Keys the game polls. The back key goes down for exactly one frame.
 class Input {
  public:
   void pressBack() { backPending_ = true; }
+  // A back key pressed since the last frame, taken before any frame sees it: the player of a
+  // replay leaves with it, and the match replayed never hears of it.
+  bool takeBack() { return std::exchange(backPending_, false); }
   bool backKeyDown() const { return backDown_; }
 
   void beginFrame() {

@@ -281,6 +281,14 @@ void Runtime::frame(double seconds) {
   if (inputRecorder_ != nullptr) inputRecorder_->frameRan(clock_.delta());
 }
 
+void Runtime::advance(double realSeconds) {
+  if (frameDriver_ != nullptr) {
+    frameDriver_->drive(realSeconds);
+  } else {
+    frame(realSeconds);
+  }
+}
+
 void Runtime::retrySaving() {
   if (!settings_->unsavedUnder("")) {
     nextSaveTry_.reset();

@@ -12,6 +12,7 @@
 #include "engine/backend.h"
 #include "engine/clock.h"
 #include "engine/delayed_calls.h"
+#include "engine/frame_driver.h"
 #include "engine/input_recorder.h"
 #include "engine/log.h"
 #include "engine/platform.h"
@@ -116,6 +117,13 @@ class Runtime {
 
   // Frames and input.
   void frame(double seconds = Clock::kFrameSeconds);
+  // What a backend's loop runs when `realSeconds` of real time have passed: one frame of that
+  // length, or whatever the frame driver makes of them.
+  void advance(double realSeconds);
+  FrameDriver* frameDriver() const { return frameDriver_; }
+  void driveFramesWith(FrameDriver* driver) { frameDriver_ = driver; }
+  // A scene load waits for the end of the frame.
+  bool sceneLoadRequested() const { return requestedScene_.has_value(); }
   // Something is still to happen: a delayed call, a sequence, a tween, an ending animation.
   bool busy() const;
   // A component waits for its start, as a scene loaded at the end of a frame does until the
@@ -182,6 +190,7 @@ class Runtime {
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<RecordStore> records_;
   InputRecorder* inputRecorder_ = nullptr;
+  FrameDriver* frameDriver_ = nullptr;
   Screen screen_;
   Application application_;
   Input input_;

@@ -126,7 +126,7 @@ TEST(CommandLineTest, NamesWhatIsWrong) {
       {{"simulate", "5", "--power", "yes"}, "--power: bad value yes (write on or off)"},
       {{"simulate", "5", "--data-dir", "d"},
        "--data-dir is for play, script, replay, record and stats, not for simulate"},
-      {{"simulate", "5", "--fullscreen"}, "--fullscreen is for play only, not for simulate"},
+      {{"simulate", "5", "--fullscreen"}, "--fullscreen is for play and replay, not for simulate"},
       {{"script", "a", "--seed", "2"}, "--seed is for simulate and monkey, not for script"},
       {{"monkey", "--power", "on"}, "--power is for simulate only, not for monkey"},
       {{"simulate", "2", "--actions", "9"}, "--actions is for monkey only, not for simulate"},
@@ -144,8 +144,8 @@ TEST(CommandLineTest, NamesWhatIsWrong) {
       {{"--size", "800x-1"}, "bad value for --size: 800x-1 (write WIDTHxHEIGHT)"},
       {{"--size", "800x600x2"}, "bad value for --size: 800x600x2 (write WIDTHxHEIGHT)"},
       {{"--size", "99999x600"}, "bad value for --size: 99999x600 (write WIDTHxHEIGHT)"},
-      {{"script", "a", "--fullscreen"}, "--fullscreen is for play only, not for script"},
-      {{"--size", "800x600", "script", "a"}, "--size is for play only, not for script"},
+      {{"script", "a", "--fullscreen"}, "--fullscreen is for play and replay, not for script"},
+      {{"--size", "800x600", "script", "a"}, "--size is for play and replay, not for script"},
   };
   for (const Bad& bad : cases) {
     EXPECT_EQ(parseCommandLine(bad.arguments).error, bad.error)

@@ -80,7 +80,7 @@ TEST_F(RecordCommands, RefuseMistakesInOneLine) {
   } cases[] = {
       {"replay 9 --headless" + data(), 2, "there is no readable record 9"},
       {"replay nowhere.farkle --headless", 2, "cannot read nowhere.farkle"},
-      {"replay 1" + data(), 2, "give --headless"},
+      {"replay 9" + data(), 2, "there is no readable record 9"},
       {"replay 1 --speed 3 --headless" + data(), 2, "write 1, 2 or 4"},
       {"record export x out.farkle" + data(), 2, "bad record id x"},
       {"stats --headless" + data(), 2, "--headless is for replay only"},

@@ -52,11 +52,53 @@ std::optional<std::string> MatchReplay::start(const std::string& rules) {
 }
 
 std::optional<std::string> MatchReplay::playNextInput() {
+  const std::vector<double>& pace = record_.inputs[next_].pace;
+  while (paceAt_ < pace.size()) runtime_.frame(pace[paceAt_++]);
+  return deliverNext();
+}
+
+std::optional<std::string> MatchReplay::deliverNext() {
   const engine::RecordedInput& input = record_.inputs[next_++];
-  for (double step : input.pace) runtime_.frame(step);
+  paceAt_ = 0;
   if (std::optional<std::string> why = deliver(input)) return why;
   if (seen_) seen_(input);
   return std::nullopt;
+}
+
+std::optional<std::string> MatchReplay::deliverDueInputs() {
+  while (inputsLeft() && paceAt_ == record_.inputs[next_].pace.size()) {
+    if (std::optional<std::string> why = deliverNext()) return why;
+  }
+  return std::nullopt;
+}
+
+double MatchReplay::nextStep() const {
+  for (std::size_t input = next_, at = paceAt_; input < record_.inputs.size(); ++input, at = 0) {
+    if (at < record_.inputs[input].pace.size()) return record_.inputs[input].pace[at];
+  }
+  return engine::Clock::kFrameSeconds;
+}
+
+void MatchReplay::playFrame() {
+  if (!inputsLeft()) {
+    runtime_.frame(engine::Clock::kFrameSeconds);
+    return;
+  }
+  const std::vector<double>& pace = record_.inputs[next_].pace;
+  if (paceAt_ < pace.size()) runtime_.frame(pace[paceAt_++]);
+}
+
+void MatchReplay::endHere() {
+  watch_.leaving(runtime_);
+  ended_ = true;
+}
+
+void MatchReplay::hearSound(bool heard) {
+  if (heard && ownAudio_) {
+    silence_ = runtime_.useAudio(std::move(ownAudio_));
+  } else if (!heard && silence_) {
+    ownAudio_ = runtime_.useAudio(std::move(silence_));
+  }
 }
 
 std::optional<std::string> MatchReplay::playAllInputs() {
@@ -155,6 +197,7 @@ void MatchReplay::keepItsSettings() {
 void MatchReplay::restoreRuntime() {
   if (ownSettings_) runtime_.useSettings(std::move(ownSettings_));
   if (ownAudio_) runtime_.useAudio(std::move(ownAudio_));
+  silence_.reset();
   if (runtime_.inputRecorder() == this) runtime_.recordInputsWith(recorderBefore_);
 }
 

@@ -46,6 +46,18 @@ class MatchReplay final : public engine::InputRecorder {
   // and nothing is pending, or it is plainly stuck; true when it ended.
   bool playOut();
 
+  // Frame by frame, for a replay watched at a pace of its own: the inputs due before the next
+  // frame, then that frame, of the clock step it had (after the last input the match runs on in
+  // frames of the usual length).
+  std::optional<std::string> deliverDueInputs();
+  double nextStep() const;
+  void playFrame();
+  // The match asked to leave its scene (a surrender): a replay that stays on the table ends
+  // before the frame that would leave it, with what the match came to.
+  void endHere();
+  // Heard or silent from now on: a replay watched at the match's own pace sounds as it did.
+  void hearSound(bool heard);
+
   void onInput(InputSeen seen) { seen_ = std::move(seen); }
   void onFrame(FrameSeen seen) { frameSeen_ = std::move(seen); }
   const engine::Record& record() const { return record_; }
@@ -62,12 +74,14 @@ class MatchReplay final : public engine::InputRecorder {
   void frameRan(double gameSeconds) override;
 
  private:
+  std::optional<std::string> deliverNext();
   std::optional<std::string> deliver(const engine::RecordedInput& input);
   void restoreRuntime();
 
   engine::Runtime& runtime_;
   engine::Record record_;
   std::size_t next_ = 0;
+  std::size_t paceAt_ = 0;  // the frames of the next input's pace already played
   std::int64_t frames_ = 0;
   MatchWatch watch_;
   bool ended_ = false;
@@ -76,6 +90,7 @@ class MatchReplay final : public engine::InputRecorder {
   engine::InputRecorder* recorderBefore_ = nullptr;
   std::unique_ptr<engine::SettingsStore> ownSettings_;
   std::unique_ptr<engine::AudioOutput> ownAudio_;
+  std::unique_ptr<engine::AudioOutput> silence_;  // while the runtime's own sound is heard
 };
 
 }  // namespace records

@@ -48,7 +48,7 @@ void FrameLoop::run() {
     while (SDL_PollEvent(&event) != 0) handle(event);
     if (closed_) return;
     redraws_.beforeFrame(runtime_);
-    runtime_.frame(std::min(secondsSinceLastFrame(), maxStep_));
+    runtime_.advance(std::min(secondsSinceLastFrame(), maxStep_));
     if (runtime_.application().quitRequested()) return;
     input_.afterFrame();
     applyScreenSleep();

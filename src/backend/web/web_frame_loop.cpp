@@ -75,7 +75,7 @@ void WebFrameLoop::frame(double now) {
   double seconds = std::max(0.0, (now - lastFrame_) / kMillisecondsPerSecond);
   lastFrame_ = now;
   redraws_.beforeFrame(runtime_);
-  runtime_.frame(std::min(seconds, maxStep_));
+  runtime_.advance(std::min(seconds, maxStep_));
   maxStep_ = engine::kMaxFrameSeconds;
   input_.afterFrame();
   // A scene loaded at the end of this frame fits itself to the screen as it starts, in the

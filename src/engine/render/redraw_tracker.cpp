@@ -23,7 +23,8 @@ Motion motionOf(const SceneObject& object) {
 }  // namespace
 
 Motion motion(const Runtime& runtime) {
-  if (runtime.busy()) return Motion::Moving;
+  const FrameDriver* driver = runtime.frameDriver();
+  if (runtime.busy() || (driver != nullptr && driver->playing())) return Motion::Moving;
   Motion found = Motion::Still;
   runtime.forEachObject([&](SceneObject& object) {
     if (found != Motion::Moving && object.activeInHierarchy()) {
