@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
+#include <vector>
+
 #include "art/dice_pictures.h"
 #include "art/hand_pictures.h"
 #include "art/hud_pictures.h"
@@ -7,43 +10,77 @@
 #include "art/sound_clips.h"
 #include "art/table_pictures.h"
 
-// Every process that loads a match draws its pictures once, tests included, so drawing them is
-// start-up time. Each run draws a fresh set; the game keeps the first one it draws.
+// A picture is drawn when something first asks for its pixels: a window draws each the first
+// time it shows it. Each run draws a fresh set; the game keeps the first one it draws.
 namespace {
 
+using Pictures = std::vector<engine::Picture>;
+
+void drawPixels(const Pictures& pictures) {
+  for (const engine::Picture& picture : pictures) benchmark::DoNotOptimize(picture->pixels());
+}
+
+Pictures joined(std::initializer_list<Pictures> lists) {
+  Pictures all;
+  for (const Pictures& list : lists) all.insert(all.end(), list.begin(), list.end());
+  return all;
+}
+
+void drawDice() {
+  const art::DicePictures p = art::drawDicePictures();
+  drawPixels(joined({p.rolledFaces, p.boardFaces, {p.cup, p.square, p.disc}}));
+}
+
+void drawTable() {
+  const art::TablePictures p = art::drawTablePictures();
+  drawPixels({p.table, p.chip, p.powerChip, p.roundMarker});
+}
+
+void drawHud() {
+  const art::HudPictures p = art::drawHudPictures();
+  drawPixels(joined({p.playerOneAvatars,
+                     p.playerTwoAvatars,
+                     p.robotAvatars,
+                     {p.avatarFrame, p.turnGlow, p.panel, p.alertPanel, p.button, p.namePlate,
+                      p.computerNamePlate, p.winnerTrophy, p.lossTrophy, p.youWinner, p.youLoss,
+                      p.playerOneWon, p.playerTwoWon, p.plainButton, p.plainRibbon}}));
+}
+
+void drawHand() { drawPixels({art::drawPointerHandPicture()}); }
+
 void BM_DrawDicePictures(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(art::drawDicePictures());
+  for (auto _ : state) drawDice();
 }
 BENCHMARK(BM_DrawDicePictures)->Unit(benchmark::kMillisecond);
 
 void BM_DrawTablePictures(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(art::drawTablePictures());
+  for (auto _ : state) drawTable();
 }
 BENCHMARK(BM_DrawTablePictures)->Unit(benchmark::kMillisecond);
 
 void BM_DrawHudPictures(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(art::drawHudPictures());
+  for (auto _ : state) drawHud();
 }
 BENCHMARK(BM_DrawHudPictures)->Unit(benchmark::kMillisecond);
 
 void BM_DrawPointerHandPicture(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(art::drawPointerHandPicture());
+  for (auto _ : state) drawHand();
 }
 BENCHMARK(BM_DrawPointerHandPicture)->Unit(benchmark::kMillisecond);
 
-// The menus draw theirs when the first menu loads.
+// The avatars are the heads-up display's, drawn once for the run.
 void BM_DrawMenuPictures(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(art::drawMenuPictures());
+  for (auto _ : state) drawPixels(art::everyPicture(art::drawMenuPictures()));
 }
 BENCHMARK(BM_DrawMenuPictures)->Unit(benchmark::kMillisecond);
 
-// What the first load of the match costs.
+// What the first frames of the match cost.
 void BM_DrawEveryPicture(benchmark::State& state) {
   for (auto _ : state) {
-    benchmark::DoNotOptimize(art::drawDicePictures());
-    benchmark::DoNotOptimize(art::drawTablePictures());
-    benchmark::DoNotOptimize(art::drawHudPictures());
-    benchmark::DoNotOptimize(art::drawPointerHandPicture());
+    drawDice();
+    drawTable();
+    drawHud();
+    drawHand();
   }
 }
 BENCHMARK(BM_DrawEveryPicture)->Unit(benchmark::kMillisecond);

@@ -9,7 +9,11 @@ namespace app {
 
 ArtWarmUp::ArtWarmUp() {
   try {
-    makers_.emplace_back([] { art::menuPictures(); });
+    makers_.emplace_back([] {
+      for (const engine::Picture& picture : art::everyPicture(art::menuPictures())) {
+        (void)picture->pixels();
+      }
+    });
     makers_.emplace_back([] {
       art::musicLoop();
       art::hudSound(art::HudSound::ButtonClick);

@@ -49,8 +49,8 @@ desktop::RgbaImage toImage(const engine::PictureData& picture) {
   constexpr int kChannels = 4;
   constexpr int kBitsPerChannel = 8;
   desktop::RgbaImage image{picture.width, picture.height, {}};
-  image.bytes.reserve(picture.pixels.size() * kChannels);
-  for (std::uint32_t pixel : picture.pixels) {
+  image.bytes.reserve(picture.pixels().size() * kChannels);
+  for (std::uint32_t pixel : picture.pixels()) {
     for (int shift = (kChannels - 1) * kBitsPerChannel; shift >= 0; shift -= kBitsPerChannel) {
       image.bytes.push_back(static_cast<std::uint8_t>(pixel >> shift));
     }

@@ -88,10 +88,7 @@ void drawCupMouth(Canvas& canvas, float middle) {
                              {1.0f, darker(pal::leatherDark, 0.7f)}}));
 }
 
-}  // namespace
-
-engine::Picture drawCupPicture() {
-  Canvas canvas(kCupWidth, kCupHeight);
+void drawCup(Canvas& canvas) {
   const float middle = float(kCupWidth) / 2;
   canvas.fillSoft(Shape::segment({middle - kCupBaseHalf, kCupBottom},
                                  {middle + kCupBaseHalf, kCupBottom}, kFloorShadow),
@@ -117,7 +114,10 @@ engine::Picture drawCupPicture() {
               Paint::linear({middle, kEmblemY - kEmblemOuter}, {middle, kEmblemY + kEmblemOuter},
                             {{0.0f, pal::goldLight}, {1.0f, pal::gold}}));
   drawCupMouth(canvas, middle);
-  return canvas.finish("Cup");
 }
+
+}  // namespace
+
+engine::Picture drawCupPicture() { return drawnWhenAsked("Cup", {kCupWidth, kCupHeight}, drawCup); }
 
 }  // namespace art

@@ -16,17 +16,17 @@ constexpr int kShapeSize = 64;
 // --- Plain shapes ---------------------------------------------------------------------------
 
 engine::Picture drawSquare() {
-  Canvas canvas(kShapeSize, kShapeSize);
-  const float side = float(kShapeSize);
-  canvas.fill(Shape::rectangle({0.0f, 0.0f, side, side}), pal::white);
-  return canvas.finish("Square");
+  return drawnWhenAsked("Square", {kShapeSize, kShapeSize}, [](Canvas& canvas) {
+    const float side = float(kShapeSize);
+    canvas.fill(Shape::rectangle({0.0f, 0.0f, side, side}), pal::white);
+  });
 }
 
 engine::Picture drawDisc() {
-  Canvas canvas(kShapeSize, kShapeSize);
-  const float half = float(kShapeSize) / 2;
-  canvas.fill(Shape::disc({half, half}, half), pal::white);
-  return canvas.finish("Disc");
+  return drawnWhenAsked("Disc", {kShapeSize, kShapeSize}, [](Canvas& canvas) {
+    const float half = float(kShapeSize) / 2;
+    canvas.fill(Shape::disc({half, half}, half), pal::white);
+  });
 }
 
 const DicePictures& shared() {

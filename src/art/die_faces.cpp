@@ -201,13 +201,16 @@ std::vector<PipSpot> pipSpots(int face) {
 // The six faces share one body; only the pips differ.
 std::vector<engine::Picture> drawDieFaces(DieSet set) {
   const DieLook& look = lookOf(set);
-  Canvas body(look.size, look.size, float(look.size));
-  drawBody(body, look);
   std::vector<engine::Picture> faces;
   for (int face = 0; face < int(kPipLayouts.size()); ++face) {
-    Canvas canvas = body;
-    for (PipSpot spot : pipSpots(face)) drawPip(canvas, look, {spot.x, spot.y}, pipRadius(face));
-    faces.push_back(canvas.finish(look.set + std::to_string(face + 1)));
+    faces.push_back(drawnWhenAsked(look.set + std::to_string(face + 1),
+                                   {look.size, look.size, float(look.size)},
+                                   [&look, face](Canvas& canvas) {
+                                     drawBody(canvas, look);
+                                     for (PipSpot spot : pipSpots(face)) {
+                                       drawPip(canvas, look, {spot.x, spot.y}, pipRadius(face));
+                                     }
+                                   }));
   }
   return faces;
 }

@@ -147,17 +147,17 @@ void drawCuff(Canvas& canvas) {
 }  // namespace
 
 engine::Picture drawPointerHandPicture() {
-  Canvas canvas(kHandWidth, kHandHeight);
-  Shape piece = handPiece();
-  canvas.shadow(piece.joined(thumb()).joined(cuff()).grown(kInkWidth), kShadowDrop, kShadowBlur,
-                pal::shadow);
-  drawGlovePiece(canvas, thumb());
-  drawGlovePiece(canvas, piece);
-  drawFingerGleam(canvas);
-  drawCreases(canvas);
-  drawSeams(canvas);
-  drawCuff(canvas);
-  return canvas.finish("PointerHand");
+  return drawnWhenAsked("PointerHand", {kHandWidth, kHandHeight}, [](Canvas& canvas) {
+    Shape piece = handPiece();
+    canvas.shadow(piece.joined(thumb()).joined(cuff()).grown(kInkWidth), kShadowDrop, kShadowBlur,
+                  pal::shadow);
+    drawGlovePiece(canvas, thumb());
+    drawGlovePiece(canvas, piece);
+    drawFingerGleam(canvas);
+    drawCreases(canvas);
+    drawSeams(canvas);
+    drawCuff(canvas);
+  });
 }
 
 const engine::Picture& pointerHandPicture() {

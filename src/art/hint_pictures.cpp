@@ -11,10 +11,10 @@ constexpr int kSize = 96;
 constexpr float kRingWidth = 7.0f;
 
 engine::Picture drawRing() {
-  Canvas canvas(kSize, kSize);
-  const float half = float(kSize) / 2;
-  canvas.fill(Shape::disc({half, half}, half - kRingWidth).outline(kRingWidth), palette::white);
-  return canvas.finish("HintRing");
+  return drawnWhenAsked("HintRing", {kSize, kSize}, [](Canvas& canvas) {
+    const float half = float(kSize) / 2;
+    canvas.fill(Shape::disc({half, half}, half - kRingWidth).outline(kRingWidth), palette::white);
+  });
 }
 
 }  // namespace

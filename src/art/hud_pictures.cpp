@@ -27,26 +27,26 @@ constexpr float kGlowInner = 0.8f;  // of the glow's radius: under the frame's r
 constexpr float kGlowPeak = 0.88f;
 
 engine::Picture drawFrame() {
-  Canvas canvas(kFrameSize, kFrameSize);
-  const float half = float(kFrameSize) / 2;
-  Shape ring = Shape::disc({half, half}, half);
-  canvas.fill(ring, Paint::linear({0.0f, 0.0f}, {0.0f, float(kFrameSize)},
-                                  {{0.0f, pal::goldLight}, {1.0f, pal::goldDark}}));
-  Shape inside = Shape::disc({half, half}, half - kFrameRing);
-  canvas.fill(inside.grown(kFrameInnerEdge), darker(pal::goldDark, kFrameInnerShade));
-  canvas.fill(inside, pal::panelDeep);
-  return canvas.finish("AvatarFrame");
+  return drawnWhenAsked("AvatarFrame", {kFrameSize, kFrameSize}, [](Canvas& canvas) {
+    const float half = float(kFrameSize) / 2;
+    Shape ring = Shape::disc({half, half}, half);
+    canvas.fill(ring, Paint::linear({0.0f, 0.0f}, {0.0f, float(kFrameSize)},
+                                    {{0.0f, pal::goldLight}, {1.0f, pal::goldDark}}));
+    Shape inside = Shape::disc({half, half}, half - kFrameRing);
+    canvas.fill(inside.grown(kFrameInnerEdge), darker(pal::goldDark, kFrameInnerShade));
+    canvas.fill(inside, pal::panelDeep);
+  });
 }
 
 engine::Picture drawGlow() {
-  Canvas canvas(kGlowSize, kGlowSize);
-  const float half = float(kGlowSize) / 2;
-  canvas.fill(Shape::disc({half, half}, half),
-              Paint::radial({half, half}, half,
-                            {{kGlowInner, withAlpha(pal::goldLight, 0.0f)},
-                             {kGlowPeak, withAlpha(pal::goldLight, 1.0f)},
-                             {1.0f, withAlpha(pal::gold, 0.0f)}}));
-  return canvas.finish("TurnGlow");
+  return drawnWhenAsked("TurnGlow", {kGlowSize, kGlowSize}, [](Canvas& canvas) {
+    const float half = float(kGlowSize) / 2;
+    canvas.fill(Shape::disc({half, half}, half),
+                Paint::radial({half, half}, half,
+                              {{kGlowInner, withAlpha(pal::goldLight, 0.0f)},
+                               {kGlowPeak, withAlpha(pal::goldLight, 1.0f)},
+                               {1.0f, withAlpha(pal::gold, 0.0f)}}));
+  });
 }
 
 // --- Plates ---------------------------------------------------------------------------------
@@ -99,13 +99,12 @@ HudPictures drawHudPictures() {
       platePicture("ComputerNamePlate", kNamePlateSize, plate_looks::computerPlate);
   p.winnerTrophy = trophyPicture("WinnerTrophy", Metal::Gold);
   p.lossTrophy = trophyPicture("LossTrophy", Metal::Silver);
-  const RibbonMaker ribbons;
-  p.youWinner = ribbons.make("YouWinnerBanner", kYouWinnerLook);
-  p.youLoss = ribbons.make("YouLossBanner", kYouLossLook);
-  p.playerOneWon = ribbons.make("PlayerOneWonBanner", kPlayerOneWonLook);
-  p.playerTwoWon = ribbons.make("PlayerTwoWonBanner", kPlayerTwoWonLook);
+  p.youWinner = ribbonPicture("YouWinnerBanner", kYouWinnerLook);
+  p.youLoss = ribbonPicture("YouLossBanner", kYouLossLook);
+  p.playerOneWon = ribbonPicture("PlayerOneWonBanner", kPlayerOneWonLook);
+  p.playerTwoWon = ribbonPicture("PlayerTwoWonBanner", kPlayerTwoWonLook);
   p.plainButton = platePicture("PlainButton", kPlainButtonSize, kPlainButtonLook);
-  p.plainRibbon = ribbons.make("PlainRibbon", kPlainRibbonLook);
+  p.plainRibbon = ribbonPicture("PlainRibbon", kPlainRibbonLook);
   return p;
 }
 

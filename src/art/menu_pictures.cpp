@@ -136,10 +136,10 @@ engine::Picture menuPlate(std::string name, PictureSize size, const PlateLook& l
 }
 
 engine::Picture drawBackdrop() {
-  Canvas canvas(1, 1);
-  canvas.fill(Shape::rectangle({0.0f, 0.0f, 1.0f, 1.0f}),
-              withAlpha(pal::panelDeep, kBackdropAlpha));
-  return canvas.finish("Backdrop");
+  return drawnWhenAsked("Backdrop", {1, 1}, [](Canvas& canvas) {
+    canvas.fill(Shape::rectangle({0.0f, 0.0f, 1.0f, 1.0f}),
+                withAlpha(pal::panelDeep, kBackdropAlpha));
+  });
 }
 
 }  // namespace
@@ -172,6 +172,21 @@ MenuPictures drawMenuPictures() {
   p.inputField = menuPlate("InputField", kFieldSize, kFieldLook);
   p.computerBadge = menuPlate("ComputerBadge", kBadgeSize, kBadgeLook);
   return p;
+}
+
+std::vector<engine::Picture> everyPicture(const MenuPictures& p) {
+  std::vector<engine::Picture> every;
+  for (const std::vector<engine::Picture>* list :
+       {&p.playerOneAvatars, &p.playerTwoAvatars, &p.robotAvatars}) {
+    every.insert(every.end(), list->begin(), list->end());
+  }
+  every.insert(every.end(),
+               {p.modeButton,    p.smallButton,  p.roundButton,     p.startButton,  p.panel,
+                p.squarePanel,   p.stripPanel,   p.dialogPanel,     p.backdrop,     p.titleBanner,
+                p.chip,          p.powerChip,    p.powerOnLit,      p.powerOnUnlit, p.powerOffLit,
+                p.powerOffUnlit, p.choiceButton, p.selectionMarker, p.sliderTrack,  p.inputField,
+                p.computerBadge});
+  return every;
 }
 
 const MenuPictures& menuPictures() {

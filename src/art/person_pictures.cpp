@@ -292,15 +292,16 @@ void drawExtra(PortraitSketch& s, const PersonLook& look) {
   }
 }
 
-engine::Picture drawPerson(const std::string& name, const PersonLook& look) {
-  PortraitSketch s(look.background);
-  drawBackHair(s, look);
-  drawHeadAndShoulders(s, look);
-  drawFrontHair(s, look);
-  drawEyes(s, look);
-  drawMouth(s, look);
-  drawExtra(s, look);
-  return s.finish(name);
+// The looks are the tables below, which live as long as the program.
+engine::Picture drawPerson(std::string name, const PersonLook& look) {
+  return portraitPicture(std::move(name), look.background, [&look](PortraitSketch& s) {
+    drawBackHair(s, look);
+    drawHeadAndShoulders(s, look);
+    drawFrontHair(s, look);
+    drawEyes(s, look);
+    drawMouth(s, look);
+    drawExtra(s, look);
+  });
 }
 
 // --- The people ---------------------------------------------------------------------------------

@@ -24,12 +24,7 @@ void drawGloss(Canvas& canvas, const Shape& face, Box box, float strength) {
                                   {1.0f, palette::withAlpha(palette::white, 0.0f)}}));
 }
 
-}  // namespace
-
-engine::Picture platePicture(std::string name, PictureSize size, const PlateLook& look,
-                             float scale) {
-  Canvas canvas(int(std::lround(float(size.width) * scale)),
-                int(std::lround(float(size.height) * scale)), scale);
+void drawPlate(Canvas& canvas, PictureSize size, const PlateLook& look) {
   const Box whole{0.0f, 0.0f, float(size.width), float(size.height)};
   Shape outer = Shape::roundedBox(whole, look.radius);
   Box faceBox = whole;
@@ -50,7 +45,16 @@ engine::Picture platePicture(std::string name, PictureSize size, const PlateLook
   if (look.borderWidth > 0.0f) {
     canvas.fill(outer.grown(-look.borderWidth / 2).outline(look.borderWidth), look.border);
   }
-  return canvas.finish(std::move(name));
+}
+
+}  // namespace
+
+engine::Picture platePicture(std::string name, PictureSize size, const PlateLook& look,
+                             float scale) {
+  const CanvasSize pixels{int(std::lround(float(size.width) * scale)),
+                          int(std::lround(float(size.height) * scale)), scale};
+  return drawnWhenAsked(std::move(name), pixels,
+                        [size, look](Canvas& canvas) { drawPlate(canvas, size, look); });
 }
 
 }  // namespace art

@@ -26,8 +26,8 @@ constexpr float kClipMargin = 1.0f;
 
 }  // namespace
 
-PortraitSketch::PortraitSketch(engine::Color background)
-    : canvas_(kPortraitSize, kPortraitSize), disc_(Shape::disc({kMiddle, kMiddle}, kMiddle)) {
+PortraitSketch::PortraitSketch(Canvas& canvas, engine::Color background)
+    : canvas_(canvas), disc_(Shape::disc({kMiddle, kMiddle}, kMiddle)) {
   canvas_.fill(disc_, Paint::radial({kMiddle, kMiddle * kLightRise}, kMiddle * kLightReach,
                                     {{0.0f, lighter(background, kLightShare)},
                                      {1.0f, darker(background, kShadeShare)}}));
@@ -44,10 +44,19 @@ void PortraitSketch::fill(const Shape& shape, const Paint& paint) {
   canvas_.fill(inside ? shape : shape.within(disc_), paint);
 }
 
-engine::Picture PortraitSketch::finish(std::string name) {
+void PortraitSketch::finish() {
   canvas_.fill(disc_.grown(-kRimWidth / 2).outline(kRimWidth),
                withAlpha(palette::shadow, kRimShade));
-  return canvas_.finish(std::move(name));
+}
+
+engine::Picture portraitPicture(std::string name, engine::Color background,
+                                std::function<void(PortraitSketch&)> drawFace) {
+  return drawnWhenAsked(std::move(name), {kPortraitSize, kPortraitSize},
+                        [background, drawFace = std::move(drawFace)](Canvas& canvas) {
+                          PortraitSketch sketch(canvas, background);
+                          drawFace(sketch);
+                          sketch.finish();
+                        });
 }
 
 }  // namespace art

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,19 @@ std::vector<engine::Picture> drawRobotPortraits();
 // kept inside the disc.
 class PortraitSketch {
  public:
-  explicit PortraitSketch(engine::Color background);
+  PortraitSketch(Canvas& canvas, engine::Color background);
   void fill(const Shape& shape, const Paint& paint);
-  engine::Picture finish(std::string name);
+  // The rim that rounds the disc off inside its frame, drawn over the face.
+  void finish();
 
  private:
-  Canvas canvas_;
+  Canvas& canvas_;
   Shape disc_;
 };
+
+// A portrait on that background, its face drawn by `drawFace` when the picture is first asked
+// for its pixels (drawnWhenAsked).
+engine::Picture portraitPicture(std::string name, engine::Color background,
+                                std::function<void(PortraitSketch&)> drawFace);
 
 }  // namespace art

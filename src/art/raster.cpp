@@ -498,14 +498,26 @@ void Canvas::bleed(std::uint32_t* out) const {
   }
 }
 
+std::vector<std::uint32_t> Canvas::finishedPixels() const {
+  std::vector<std::uint32_t> pixels;
+  pack(pixels);
+  bleed(pixels.data());
+  return pixels;
+}
+
 engine::Picture Canvas::finish(std::string name) const {
-  auto picture = std::make_shared<engine::PictureData>();
-  picture->name = std::move(name);
-  picture->width = width_;
-  picture->height = height_;
-  pack(picture->pixels);
-  bleed(picture->pixels.data());
-  return picture;
+  return std::make_shared<const engine::PictureData>(std::move(name), width_, height_,
+                                                     finishedPixels());
+}
+
+engine::Picture drawnWhenAsked(std::string name, CanvasSize size,
+                               std::function<void(Canvas&)> draw) {
+  return engine::PictureData::drawnWhenAsked(std::move(name), size.width, size.height,
+                                             [size, draw = std::move(draw)] {
+                                               Canvas canvas(size.width, size.height, size.scale);
+                                               draw(canvas);
+                                               return canvas.finishedPixels();
+                                             });
 }
 
 }  // namespace art

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,6 +127,7 @@ class Canvas {
   // Fully transparent pixels take the colour of a covered neighbour, so a texture filter that
   // mixes neighbours does not darken the edges.
   engine::Picture finish(std::string name) const;
+  std::vector<std::uint32_t> finishedPixels() const;
 
  private:
   struct Premultiplied {
@@ -167,6 +169,20 @@ class Canvas {
   float scale_;
   std::vector<Premultiplied> pixels_;
 };
+
+// The size of a picture's canvas: its pixels, and the pixels per drawing unit.
+struct CanvasSize {
+  int width = 0;
+  int height = 0;
+  float scale = 1.0f;
+};
+
+// A picture drawn by `draw` on a fresh canvas of that size the first time anything asks for its
+// pixels (engine::PictureData::pixels), on whichever thread asks first: a headless run never
+// draws it, and a window only when it shows it. What `draw` needs it must hold by value, or
+// refer to what lives as long as the program.
+engine::Picture drawnWhenAsked(std::string name, CanvasSize size,
+                               std::function<void(Canvas&)> draw);
 
 // Inline: a fill asks for the paint of every pixel it covers.
 inline float Paint::progress(Point p) const {

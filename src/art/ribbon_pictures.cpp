@@ -68,8 +68,7 @@ constexpr Color kTailTop = palette::hex(0x8A8A8AFF);
 constexpr Color kTailBottom = palette::hex(0x6C6C6CFF);
 constexpr Color kFold = palette::hex(0x4E4E4EFF);
 
-Canvas neutralRibbon() {
-  Canvas canvas(int(kRibbonWidth * kRibbonScale), int(kRibbonHeight * kRibbonScale), kRibbonScale);
+void drawNeutralRibbon(Canvas& canvas) {
   Shape band = Shape::rectangle(kBand);
   canvas.shadow(band.joined(tail(-1.0f)).joined(tail(1.0f)), kShadowDrop, kShadowBlur, pal::shadow);
   for (float side : {-1.0f, 1.0f}) {
@@ -80,7 +79,6 @@ Canvas neutralRibbon() {
   canvas.fill(band,
               Paint::linear({0.0f, kBand.top}, {0.0f, kBand.bottom},
                             {{0.0f, kBandTop}, {kBandMiddleAt, kBandMiddle}, {1.0f, kBandBottom}}));
-  return canvas;
 }
 
 void drawTrim(Canvas& canvas, const RibbonLook& look) {
@@ -106,14 +104,15 @@ void drawMarks(Canvas& canvas, const RibbonLook& look) {
 
 }  // namespace
 
-RibbonMaker::RibbonMaker() : neutral_(neutralRibbon()) {}
-
-engine::Picture RibbonMaker::make(std::string name, const RibbonLook& look) const {
-  Canvas canvas = neutral_;
-  canvas.multiply(look.band);
-  drawTrim(canvas, look);
-  if (look.mark != RibbonMark::None) drawMarks(canvas, look);
-  return canvas.finish(std::move(name));
+engine::Picture ribbonPicture(std::string name, const RibbonLook& look) {
+  const CanvasSize size{int(kRibbonWidth * kRibbonScale), int(kRibbonHeight * kRibbonScale),
+                        kRibbonScale};
+  return drawnWhenAsked(std::move(name), size, [look](Canvas& canvas) {
+    drawNeutralRibbon(canvas);
+    canvas.multiply(look.band);
+    drawTrim(canvas, look);
+    if (look.mark != RibbonMark::None) drawMarks(canvas, look);
+  });
 }
 
 }  // namespace art

@@ -20,15 +20,8 @@ struct RibbonLook {
   RibbonMark mark = RibbonMark::None;
 };
 
-// Every ribbon has the same shape and shading, so one is drawn in greys and each banner is a
-// tinted copy with its own trim and marks.
-class RibbonMaker {
- public:
-  RibbonMaker();
-  engine::Picture make(std::string name, const RibbonLook& look) const;
-
- private:
-  Canvas neutral_;
-};
+// Every ribbon has the same shape and shading: it is drawn in greys and tinted, then given its
+// own trim and marks.
+engine::Picture ribbonPicture(std::string name, const RibbonLook& look);
 
 }  // namespace art

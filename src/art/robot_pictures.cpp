@@ -175,12 +175,14 @@ const std::array<RobotLook, 4> kRobotLooks{{
 std::vector<engine::Picture> drawRobotPortraits() {
   std::vector<engine::Picture> robots;
   for (std::size_t i = 0; i < kRobotLooks.size(); ++i) {
-    PortraitSketch s(kRobotLooks[i].background);
-    drawBody(s, kRobotLooks[i]);
-    drawAntennaAndEars(s, kRobotLooks[i]);
-    drawHead(s, kRobotLooks[i]);
-    drawEyes(s, kRobotLooks[i]);
-    robots.push_back(s.finish("RobotAvatar" + std::to_string(i)));
+    const RobotLook& look = kRobotLooks[i];
+    robots.push_back(portraitPicture("RobotAvatar" + std::to_string(i), look.background,
+                                     [&look](PortraitSketch& s) {
+                                       drawBody(s, look);
+                                       drawAntennaAndEars(s, look);
+                                       drawHead(s, look);
+                                       drawEyes(s, look);
+                                     }));
   }
   return robots;
 }

@@ -29,16 +29,16 @@ constexpr float kFeltGrain = 0.07f;
 constexpr std::uint32_t kFeltSeed = 11;
 
 engine::Picture drawTable() {
-  Canvas canvas(kTableWidth, kTableHeight);
-  const float w = float(kTableWidth);
-  const float h = float(kTableHeight);
-  Shape whole = Shape::rectangle({0.0f, 0.0f, w, h});
-  canvas.fill(
-      whole,
-      Paint::radial({w / 2, h * kTableLightY}, h * kTableLightReach,
-                    {{0.0f, pal::feltLight}, {kTableMidTone, pal::felt}, {1.0f, pal::feltDark}}));
-  canvas.grain(whole, kFeltGrain, kFeltSeed);
-  return canvas.finish("Table");
+  return drawnWhenAsked("Table", {kTableWidth, kTableHeight}, [](Canvas& canvas) {
+    const float w = float(kTableWidth);
+    const float h = float(kTableHeight);
+    Shape whole = Shape::rectangle({0.0f, 0.0f, w, h});
+    canvas.fill(
+        whole,
+        Paint::radial({w / 2, h * kTableLightY}, h * kTableLightReach,
+                      {{0.0f, pal::feltLight}, {kTableMidTone, pal::felt}, {1.0f, pal::feltDark}}));
+    canvas.grain(whole, kFeltGrain, kFeltSeed);
+  });
 }
 
 // --- Chips ----------------------------------------------------------------------------------
@@ -107,8 +107,7 @@ void drawGloss(Canvas& canvas, const Shape& chip) {
                                         {1.0f, withAlpha(pal::white, 0.0f)}}));
 }
 
-engine::Picture drawChip(const ChipLook& look, const Shape& emblem) {
-  Canvas canvas(kChipSize, kChipSize);
+void drawChipOn(Canvas& canvas, const ChipLook& look, const Shape& emblem) {
   Shape chip = Shape::disc(kChipCentre, kChipRadius);
   canvas.shadow(chip, kChipShadowDrop, kChipShadowBlur, pal::shadow);
   canvas.fill(chip,
@@ -123,7 +122,11 @@ engine::Picture drawChip(const ChipLook& look, const Shape& emblem) {
   canvas.fill(emblem, look.emblem);
   canvas.fill(chip.grown(-kChipEdge / 2).outline(kChipEdge), darker(look.body, kChipEdgeShade));
   drawGloss(canvas, chip);
-  return canvas.finish(look.name);
+}
+
+engine::Picture drawChip(const ChipLook& look, const Shape& emblem) {
+  return drawnWhenAsked(look.name, {kChipSize, kChipSize},
+                        [look, emblem](Canvas& canvas) { drawChipOn(canvas, look, emblem); });
 }
 
 // --- The round marker: a gold button with a play mark pointing at the round's row ----------
@@ -139,8 +142,7 @@ constexpr float kPlayMarkRound = 1.5f;
 // The play mark's corners, from the marker's middle.
 const std::vector<Point> kPlayMark{{-8.0f, -13.0f}, {13.0f, -1.0f}, {-8.0f, 11.0f}};
 
-engine::Picture drawRoundMarker() {
-  Canvas canvas(kMarkerSize, kMarkerSize);
+void drawRoundMarkerOn(Canvas& canvas) {
   const float middle = float(kMarkerSize) / 2;
   Shape disc = Shape::disc({middle, middle - kMarkerRise}, kMarkerRadius);
   canvas.shadow(disc, kMarkerShadowDrop, kMarkerShadowBlur, pal::shadow);
@@ -151,7 +153,10 @@ engine::Picture drawRoundMarker() {
   std::vector<Point> mark;
   for (Point p : kPlayMark) mark.push_back({middle + p.x, middle + p.y});
   canvas.fill(Shape::polygon(mark).grown(kPlayMarkRound), pal::woodDark);
-  return canvas.finish("RoundMarker");
+}
+
+engine::Picture drawRoundMarker() {
+  return drawnWhenAsked("RoundMarker", {kMarkerSize, kMarkerSize}, drawRoundMarkerOn);
 }
 
 const TablePictures& shared() {

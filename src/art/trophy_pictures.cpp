@@ -157,13 +157,13 @@ void drawGlints(Canvas& canvas) {
 }  // namespace
 
 engine::Picture trophyPicture(std::string name, Metal metal) {
-  Canvas canvas(kTrophySize, kTrophySize);
-  const MetalShades shades = shadesOf(metal);
-  drawStand(canvas, shades);
-  drawHandles(canvas, shades);
-  drawBowl(canvas, shades, metal == Metal::Gold);
-  if (metal == Metal::Gold) drawGlints(canvas);
-  return canvas.finish(std::move(name));
+  return drawnWhenAsked(std::move(name), {kTrophySize, kTrophySize}, [metal](Canvas& canvas) {
+    const MetalShades shades = shadesOf(metal);
+    drawStand(canvas, shades);
+    drawHandles(canvas, shades);
+    drawBowl(canvas, shades, metal == Metal::Gold);
+    if (metal == Metal::Gold) drawGlints(canvas);
+  });
 }
 
 }  // namespace art

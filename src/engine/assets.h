@@ -1,29 +1,58 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-// A picture made at start-up: straight RGBA pixels, row by row, plus the name scripts and logs
-// show for it. Pictures are shared and never change once made, so a backend may cache a texture
-// per picture; the one exception is releasePixels.
-struct PictureData {
+// A picture: straight RGBA pixels, row by row, plus the name scripts and logs show for it. The
+// game's own pictures are drawn by code, and only when something first asks for their pixels: a
+// headless run, which never paints, draws none of them, and a window only those it shows.
+// Pictures are shared and look the same for as long as they live, so a backend may cache a
+// texture per picture.
+class PictureData {
+ public:
+  using Drawing = std::function<std::vector<std::uint32_t>()>;
+
+  // A picture whose pixels are given now.
+  PictureData(std::string pictureName, int pictureWidth, int pictureHeight,
+              std::vector<std::uint32_t> pixels);
+  // A picture whose pixels `drawing` makes (width × height of them) on the first ask.
+  static std::shared_ptr<const PictureData> drawnWhenAsked(std::string name, int width, int height,
+                                                           Drawing drawing);
+  PictureData(const PictureData&) = delete;
+  PictureData& operator=(const PictureData&) = delete;
+
   std::string name;
   int width = 0;
   int height = 0;
-  std::vector<std::uint32_t> pixels;  // 0xRRGGBBAA
+
+  // 0xRRGGBBAA. The first ask draws them, on whichever thread asks first; the others wait for
+  // it. The reference stays good until releasePixels.
+  const std::vector<std::uint32_t>& pixels() const;
+
+  // A window's painter that has made a picture's texture, and keeps it for as long as the
+  // picture lives, frees the pixels so that the picture's memory is not held twice; the name and
+  // size stay. A drawn picture is drawn again if anything asks later; one whose pixels were
+  // given has none left, so a painter of screenshots keeps them.
+  void releasePixels() const;
+
+ private:
+  PictureData(std::string pictureName, int pictureWidth, int pictureHeight, Drawing drawing);
+
+  Drawing drawing_;  // none for a picture whose pixels were given
+  mutable std::mutex drawingNow_;
+  mutable bool drawn_ = false;
+  mutable std::vector<std::uint32_t> pixels_;
 };
 using Picture = std::shared_ptr<const PictureData>;
 
-// A window's painter that has made a picture's texture, and keeps it for as long as the picture
-// lives, frees the pixels so that the picture's memory is not held twice; the name and size stay.
-// Nothing else may then read them, so a painter of screenshots keeps them.
 inline void releasePixels(const Picture& picture) {
-  // Pictures are made as plain data and shared read-only; this is the one writer.
-  if (picture) std::vector<std::uint32_t>().swap(const_cast<PictureData&>(*picture).pixels);
+  if (picture) picture->releasePixels();
 }
 
 // A sound clip: mono samples in -1..1 at a fixed rate.

@@ -32,7 +32,7 @@ TEST(DiceFaces, SixSquareFacesPerSetNamedByTheirPips) {
       const engine::PictureData& face = *set.faces[i];
       EXPECT_EQ(face.name, set.name + std::to_string(i + 1));
       EXPECT_EQ(face.width, face.height) << face.name;
-      EXPECT_EQ(face.pixels.size(), std::size_t(face.width * face.height)) << face.name;
+      EXPECT_EQ(face.pixels().size(), std::size_t(face.width * face.height)) << face.name;
     }
   }
   EXPECT_LT(boardDieFaces()[0]->width, rolledDieFaces()[0]->width);
@@ -121,23 +121,25 @@ float lightness(engine::Color c, engine::Color tint) {
 }
 
 // The picture as drawn `by` times smaller, each pixel the mean of a square of the original.
-engine::PictureData shrunk(const engine::PictureData& p, int by) {
-  engine::PictureData small{p.name, p.width / by, p.height / by, {}};
+engine::Picture shrunk(const engine::PictureData& p, int by) {
+  const int width = p.width / by;
+  const int height = p.height / by;
+  std::vector<std::uint32_t> pixels;
   constexpr float kMax = 255.0f;
   auto channel = [](float v) { return std::uint32_t(v * kMax + 0.5f); };
-  for (int y = 0; y < small.height; ++y) {
-    for (int x = 0; x < small.width; ++x) {
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
       engine::Color sum{0.0f, 0.0f, 0.0f, 0.0f};
       for (int i = 0; i < by * by; ++i) {
         engine::Color c = colourAt(p, x * by + i % by, y * by + i / by);
         sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a};
       }
       const float n = float(by * by);
-      small.pixels.push_back(channel(sum.r / n) << 24 | channel(sum.g / n) << 16 |
-                             channel(sum.b / n) << 8 | channel(sum.a / n));
+      pixels.push_back(channel(sum.r / n) << 24 | channel(sum.g / n) << 16 |
+                       channel(sum.b / n) << 8 | channel(sum.a / n));
     }
   }
-  return small;
+  return std::make_shared<const engine::PictureData>(p.name, width, height, std::move(pixels));
 }
 
 // Every pip stays well darker than the face around it in every tint, also when a die is drawn
@@ -148,7 +150,8 @@ TEST(ThrownDice, PipsStayDarkAgainstTheFaceInEveryTintAndWhenSmall) {
   constexpr int kSmall = 4;
   for (const engine::Picture& face : rolledDieFaces()) {
     const std::vector<PipSpot> pips = pipSpots(face->name.back() - '1');
-    for (const engine::PictureData& picture : {*face, shrunk(*face, kSmall)}) {
+    for (const engine::Picture& shown : {face, shrunk(*face, kSmall)}) {
+      const engine::PictureData& picture = *shown;
       for (const Tint& tint : kTints) {
         float darkestFace = 1.0f;
         float lightestPip = 0.0f;
@@ -198,7 +201,7 @@ TEST(Cup, StandsInItsPictureWithClearSurroundings) {
 
 TEST(PlainShapes, WhiteSoATintGivesAnyColour) {
   const engine::PictureData& square = *plainSquare();
-  for (std::uint32_t pixel : square.pixels) EXPECT_EQ(pixel, 0xFFFFFFFFU);
+  for (std::uint32_t pixel : square.pixels()) EXPECT_EQ(pixel, 0xFFFFFFFFU);
   const engine::PictureData& disc = *plainDisc();
   EXPECT_EQ(colourAtShare(disc, 0.5f, 0.5f).a, 1.0f);
   EXPECT_EQ(colourAt(disc, 0, 0).a, 0.0f);
@@ -207,9 +210,9 @@ TEST(PlainShapes, WhiteSoATintGivesAnyColour) {
 
 TEST(DicePictures, DrawnTheSameEveryTime) {
   DicePictures again = drawDicePictures();
-  EXPECT_EQ(again.rolledFaces[4]->pixels, rolledDieFaces()[4]->pixels);
-  EXPECT_EQ(again.boardFaces[2]->pixels, boardDieFaces()[2]->pixels);
-  EXPECT_EQ(again.cup->pixels, cupPicture()->pixels);
+  EXPECT_EQ(again.rolledFaces[4]->pixels(), rolledDieFaces()[4]->pixels());
+  EXPECT_EQ(again.boardFaces[2]->pixels(), boardDieFaces()[2]->pixels());
+  EXPECT_EQ(again.cup->pixels(), cupPicture()->pixels());
 }
 
 }  // namespace

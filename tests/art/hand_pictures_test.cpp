@@ -54,8 +54,8 @@ TEST(HandPicture, DrawnOnceAndTheSameEveryTime) {
   EXPECT_EQ(pointerHandPicture().get(), pointerHandPicture().get()) << "shared";
   engine::Picture fresh = drawPointerHandPicture();
   EXPECT_NE(fresh.get(), pointerHandPicture().get());
-  EXPECT_EQ(fresh->pixels, drawPointerHandPicture()->pixels);
-  EXPECT_EQ(fresh->pixels, pointerHandPicture()->pixels);
+  EXPECT_EQ(fresh->pixels(), drawPointerHandPicture()->pixels());
+  EXPECT_EQ(fresh->pixels(), pointerHandPicture()->pixels());
 }
 
 }  // namespace

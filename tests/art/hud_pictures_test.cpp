@@ -18,7 +18,7 @@ void expectWellFormed(const engine::Picture& picture, const std::string& what) {
   ASSERT_NE(picture, nullptr) << what;
   EXPECT_FALSE(picture->name.empty()) << what;
   EXPECT_GT(picture->width, 0) << what;
-  EXPECT_EQ(picture->pixels.size(), std::size_t(picture->width * picture->height)) << what;
+  EXPECT_EQ(picture->pixels().size(), std::size_t(picture->width * picture->height)) << what;
 }
 
 std::vector<engine::Picture> allAvatars() {
@@ -110,7 +110,7 @@ TEST(Plates, DrawnInTheProportionsOfTheirRectangles) {
 
 TEST(Plates, PlainButtonAndRibbonAreGreySoATintColoursThem) {
   for (const engine::Picture& plain : {hudPictures().plainButton, hudPictures().plainRibbon}) {
-    for (std::uint32_t pixel : plain->pixels) {
+    for (std::uint32_t pixel : plain->pixels()) {
       std::uint32_t r = pixel >> 24;
       std::uint32_t g = (pixel >> 16) & 0xFFU;
       std::uint32_t b = (pixel >> 8) & 0xFFU;

@@ -38,7 +38,7 @@ TEST(MenuPlates, DrawnInTheProportionsOfTheirRectanglesWithRoundCorners) {
   for (const Stretched& s : stretchedPictures()) {
     const engine::PictureData& picture = *s.picture;
     SCOPED_TRACE(picture.name);
-    ASSERT_EQ(picture.pixels.size(), std::size_t(picture.width * picture.height));
+    ASSERT_EQ(picture.pixels().size(), std::size_t(picture.width * picture.height));
     float aspect = float(picture.width) / float(picture.height);
     EXPECT_NEAR(aspect / (s.width / s.height), 1.0f, kStretchAllowed);
     EXPECT_EQ(colourAt(picture, 0, 0).a, 0.0f);

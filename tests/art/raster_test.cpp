@@ -233,8 +233,8 @@ TEST(Grain, SpecklesOnlyTheShapeTheSameWayEachTime) {
     return canvas.finish("grain");
   };
   engine::Picture first = grained(1);
-  EXPECT_EQ(first->pixels, grained(1)->pixels);
-  EXPECT_NE(first->pixels, grained(2)->pixels);
+  EXPECT_EQ(first->pixels(), grained(1)->pixels());
+  EXPECT_NE(first->pixels(), grained(2)->pixels());
   std::vector<float> left;
   for (int y = 0; y < 32; ++y) {
     left.push_back(testing::brightness(testing::colourAt(*first, 4, y)));
@@ -252,7 +252,7 @@ TEST(Finish, PacksRgbaAndLendsEdgeColoursToClearNeighbours) {
   EXPECT_EQ(picture->name, "edge");
   EXPECT_EQ(picture->width, 4);
   EXPECT_EQ(picture->height, 1);
-  EXPECT_EQ(picture->pixels, (std::vector<std::uint32_t>{0xFF8000FFU, 0xFF800000U, 0U, 0U}));
+  EXPECT_EQ(picture->pixels(), (std::vector<std::uint32_t>{0xFF8000FFU, 0xFF800000U, 0U, 0U}));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ TEST(Table, OpaqueFeltLitInTheMiddle) {
   const engine::PictureData& table = *tablePicture();
   EXPECT_EQ(table.name, "Table");
   EXPECT_NEAR(float(table.width) / float(table.height), 1080.0f / 1920.0f, 0.01f) << "portrait";
-  for (std::uint32_t pixel : table.pixels) ASSERT_EQ(pixel & 0xFFU, 0xFFU);
+  for (std::uint32_t pixel : table.pixels()) ASSERT_EQ(pixel & 0xFFU, 0xFFU);
   engine::Color middle = colourAtShare(table, 0.5f, 0.45f);
   engine::Color corner = colourAt(table, 0, 0);
   EXPECT_GT(middle.g, middle.r + 0.2f) << "green";

@@ -355,7 +355,7 @@ float alphaAt(const Picture& picture, float x, float y) {
   auto row = std::clamp(int((y - box.top) / (box.bottom - box.top) * float(data.height)), 0,
                         data.height - 1);
   std::uint32_t pixel =
-      data.pixels[std::size_t(row) * std::size_t(data.width) + std::size_t(column)];
+      data.pixels()[std::size_t(row) * std::size_t(data.width) + std::size_t(column)];
   return float(pixel & kAlphaMask) / kChannelMax * picture.alpha;
 }
 

@@ -86,7 +86,7 @@ TEST(SdlKeptFrame, AWindowLetsGoOfUploadedPixelsAndStillDrawsThePicture) {
       painter.endFrame();
       EXPECT_TRUE(pixels::reddish(pixels::pixelAt(*window.surface, kWidth / 2, kHeight / 2)));
     }
-    EXPECT_EQ(red->pixels.empty(), keeping == PictureTextures::Pixels::ReleasedAfterUpload);
+    EXPECT_EQ(red->pixels().empty(), keeping == PictureTextures::Pixels::ReleasedAfterUpload);
     EXPECT_EQ(red->width, 2);
   }
 }

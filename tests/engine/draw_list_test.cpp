@@ -86,8 +86,10 @@ std::vector<std::string> drawnWhole(const DrawList& list) {
   return painter.shown;
 }
 
-const Picture kFelt = std::make_shared<PictureData>(PictureData{"felt", 1, 1, {0xFFFFFFFFU}});
-const Picture kMarker = std::make_shared<PictureData>(PictureData{"marker", 1, 1, {0xFF00FFU}});
+const Picture kFelt =
+    std::make_shared<const PictureData>("felt", 1, 1, std::vector<std::uint32_t>{0xFFFFFFFFU});
+const Picture kMarker =
+    std::make_shared<const PictureData>("marker", 1, 1, std::vector<std::uint32_t>{0xFF00FFU});
 
 // A table in the background, a marker and a score over it, and a clipped name field.
 void table(Painter& painter, const ScreenRect& marker, float markerDegrees = 0,

@@ -13,12 +13,9 @@
 namespace engine::fixtures {
 
 inline engine::Picture solidPicture(std::uint32_t rgba, int width = 2, int height = 2) {
-  auto picture = std::make_shared<engine::PictureData>();
-  picture->name = "solid";
-  picture->width = width;
-  picture->height = height;
-  picture->pixels.assign(std::size_t(width) * std::size_t(height), rgba);
-  return picture;
+  return std::make_shared<const engine::PictureData>(
+      "solid", width, height,
+      std::vector<std::uint32_t>(std::size_t(width) * std::size_t(height), rgba));
 }
 
 // A runtime with a small screen, a camera at the origin showing 5 units above and below, and

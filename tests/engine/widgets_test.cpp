@@ -289,9 +289,8 @@ TEST(ImageSize, TheNaturalSizeSizesTheLayoutRect) {
   EXPECT_EQ(rect.size, (Vec2{100.0f, 100.0f}));  // no picture: left as it is
   EXPECT_EQ(image.naturalSize(), (Vec2{}));
 
-  auto picture = std::make_shared<PictureData>();
-  picture->width = 320;
-  picture->height = 50;
+  auto picture =
+      std::make_shared<const PictureData>("banner", 320, 50, std::vector<std::uint32_t>{});
   image.picture = picture;
   image.setNaturalSize();
   EXPECT_EQ(rect.size, (Vec2{320.0f, 50.0f}));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace desktop {
 
@@ -13,14 +14,14 @@ constexpr int kDiscPixels = 64;
 constexpr float kOpaque = 255.0f;
 
 // White with the alpha of how much of each pixel the disc covers, one pixel of soft edge.
-engine::PictureData discPicture() {
-  engine::PictureData disc{"disc", kDiscPixels, kDiscPixels, {}};
+std::vector<std::uint32_t> discPixels() {
+  std::vector<std::uint32_t> disc;
   const float radius = kDiscPixels / 2.0f;
   for (int y = 0; y < kDiscPixels; ++y) {
     for (int x = 0; x < kDiscPixels; ++x) {
       float distance = std::hypot(float(x) + 0.5f - radius, float(y) + 0.5f - radius);
       float cover = std::clamp(radius - distance, 0.0f, 1.0f);
-      disc.pixels.push_back(0xFFFFFF00U | static_cast<std::uint32_t>(std::lround(cover * kOpaque)));
+      disc.push_back(0xFFFFFF00U | static_cast<std::uint32_t>(std::lround(cover * kOpaque)));
     }
   }
   return disc;
@@ -30,8 +31,8 @@ engine::PictureData discPicture() {
 
 PictureTextures::PictureTextures(SDL_Renderer* renderer, Pixels pixels)
     : renderer_(renderer), pixels_(pixels) {
-  white_ = upload(engine::PictureData{"white", 1, 1, {0xFFFFFFFFU}});
-  disc_ = upload(discPicture());
+  white_ = upload(engine::PictureData("white", 1, 1, {0xFFFFFFFFU}));
+  disc_ = upload(engine::PictureData("disc", kDiscPixels, kDiscPixels, discPixels()));
 }
 
 TexturePtr PictureTextures::upload(const engine::PictureData& picture) const {
@@ -39,7 +40,8 @@ TexturePtr PictureTextures::upload(const engine::PictureData& picture) const {
   TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888,
                                        SDL_TEXTUREACCESS_STATIC, picture.width, picture.height));
   if (!texture) return texture;
-  SDL_UpdateTexture(texture.get(), nullptr, picture.pixels.data(), picture.width * kBytesPerPixel);
+  SDL_UpdateTexture(texture.get(), nullptr, picture.pixels().data(),
+                    picture.width * kBytesPerPixel);
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;
@@ -52,7 +54,7 @@ SDL_Texture* PictureTextures::get(const engine::Picture& picture) {
     return found->second.texture.get();
   }
   if (picture->width <= 0 || picture->height <= 0 ||
-      picture->pixels.size() < std::size_t(picture->width) * std::size_t(picture->height)) {
+      picture->pixels().size() < std::size_t(picture->width) * std::size_t(picture->height)) {
     return white_.get();
   }
   Entry& entry = textures_[picture.get()] = {picture, upload(*picture)};

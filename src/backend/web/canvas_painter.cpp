@@ -53,7 +53,7 @@ int CanvasPainter::idOf(const engine::Picture& picture) {
   }
   if (found == uploaded_.end()) {
     int id = nextId_++;
-    farkle_canvas_upload_picture(id, picture->pixels.data(), picture->width, picture->height);
+    farkle_canvas_upload_picture(id, picture->pixels().data(), picture->width, picture->height);
     found = uploaded_.emplace(picture.get(), Uploaded{picture, id, frame_}).first;
   }
   found->second.lastDrawn = frame_;
