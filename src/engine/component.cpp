@@ -32,7 +32,7 @@ void Component::setEnabled(bool enabled) {
 void Component::enterHierarchy() {
   if (!awoken_) {
     awoken_ = true;
-    runtime().framedComponentsChanged();
+    runtime().componentWoke(*this);
     awake();
   }
   sendEnable();

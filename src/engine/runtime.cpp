@@ -184,6 +184,49 @@ const std::vector<Component*>& Runtime::framed() const {
   return framed_;
 }
 
+void Runtime::componentWoke(Component& component) {
+  liveComponentsChanged();
+  if (!framedValid_) return;
+  auto place = std::upper_bound(
+      framed_.begin(), framed_.end(), &component,
+      [this](const Component* a, const Component* b) { return walksBefore(*a, *b); });
+  framed_.insert(place, &component);
+}
+
+namespace {
+std::size_t depthOf(const SceneObject* object) {
+  std::size_t depth = 0;
+  for (; object->parent() != nullptr; object = object->parent()) ++depth;
+  return depth;
+}
+
+template <class T>
+std::size_t indexIn(const std::vector<std::unique_ptr<T>>& owned, const T* item) {
+  auto found = std::find_if(owned.begin(), owned.end(),
+                            [item](const std::unique_ptr<T>& o) { return o.get() == item; });
+  return static_cast<std::size_t>(found - owned.begin());
+}
+}  // namespace
+
+bool Runtime::walksBefore(const Component& a, const Component& b) const {
+  const SceneObject* x = &a.object();
+  const SceneObject* y = &b.object();
+  if (x == y) return indexIn(x->components(), &a) < indexIn(x->components(), &b);
+  std::size_t depthX = depthOf(x);
+  std::size_t depthY = depthOf(y);
+  for (; depthX > depthY; --depthX) x = x->parent();
+  for (; depthY > depthX; --depthY) y = y->parent();
+  // An object's components come before everything below it.
+  if (x == &b.object()) return false;
+  if (y == &a.object()) return true;
+  while (x->parent() != y->parent()) {
+    x = x->parent();
+    y = y->parent();
+  }
+  const auto& siblings = x->parent() != nullptr ? x->parent()->children() : roots_;
+  return indexIn(siblings, x) < indexIn(siblings, y);
+}
+
 bool Runtime::live(const Component& c) {
   return c.awoken_ && c.enabled_ && c.object_->activeInHierarchy();
 }

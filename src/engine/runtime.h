@@ -150,10 +150,15 @@ class Runtime {
   // A frame reaches only the components that do something in it: those whose class updates,
   // tells of its own events or lays an overlay, and those yet to start. They are kept in scene
   // order, found again by a walk of the tree whenever an object or a component is added or
-  // removed, which seldom happens once a scene is up; switching objects on and off leaves them.
+  // removed, which seldom happens once a scene is up; switching objects on and off leaves them,
+  // and a component woken on an object switched on for the first time joins them in its place.
   const std::vector<Component*>& framed() const;
   bool framedOnceStarted(const Component& c) const;
   void collectFramed(const SceneObject& object) const;
+  void componentWoke(Component& component);
+  // Whether a walk of the tree reaches a before b: roots in creation order, an object's
+  // components in the order they were added, then its children in order.
+  bool walksBefore(const Component& a, const Component& b) const;
   // Those of them that are live now: awake, enabled, on an active object.
   template <class Keep>
   std::vector<Component*> liveFramed(const Keep& keep) const;

@@ -136,6 +136,35 @@ TEST(ChangeDuringAStart, AComponentAddedByAStartStartsInTheNextFrame) {
                               "cup.update", "lid.start", "cup.update", "lid.update"}));
 }
 
+// Objects switched on for the first time wake in the order they were switched on, but start and
+// update in the order of the tree, as a scene that woke all at once would.
+TEST(ChangeBetweenFrames, ObjectsSwitchedOnLateStartInTheTreesOrder) {
+  Journal journal;
+  Runtime runtime;
+  SceneObject& early = runtime.createObject("Early");
+  SceneObject& underEarly = early.addChild("UnderEarly");
+  SceneObject& middle = runtime.createObject("Middle");
+  SceneObject& underMiddle = middle.addChild("UnderMiddle");
+  SceneObject& last = runtime.createObject("Last");
+  early.add<Probe>("early", journal);
+  for (SceneObject* late : {&underEarly, &middle, &last}) late->setActive(false);
+  underEarly.add<Probe>("underEarly", journal);
+  middle.add<Probe>("middle", journal);
+  underMiddle.add<Probe>("underMiddle", journal);
+  last.add<Probe>("last", journal);
+  runtime.frame();
+  journal.clear();
+
+  for (SceneObject* late : {&last, &underEarly, &middle}) late->setActive(true);
+  runtime.frame();
+  EXPECT_EQ(journal,
+            (Journal{"last.awake", "last.onEnable", "underEarly.awake", "underEarly.onEnable",
+                     "middle.awake", "middle.onEnable", "underMiddle.awake", "underMiddle.onEnable",
+                     "underEarly.start", "middle.start", "underMiddle.start", "last.start",
+                     "early.update", "underEarly.update", "middle.update", "underMiddle.update",
+                     "last.update"}));
+}
+
 // Something still to finish, due half a second from now.
 class Pending : public Component {
  public:
