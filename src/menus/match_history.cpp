@@ -60,6 +60,13 @@ void MatchHistory::PreviousHistoryPage() {
   click();
 }
 
+void MatchHistory::ReplayMatch(std::size_t row) {
+  const std::size_t match = static_cast<std::size_t>(CurrentPage) * HistoryRows.size() + row;
+  if (match >= matches_.size()) return;
+  click();
+  runtime().application().playRecord(matches_[match].id);
+}
+
 int MatchHistory::pageCount() const {
   const std::size_t rows = HistoryRows.empty() ? 1 : HistoryRows.size();
   return std::max(1, static_cast<int>((matches_.size() + rows - 1) / rows));

@@ -48,6 +48,8 @@ class MatchHistory : public engine::Component {
   void CloseHistory();
   void NextHistoryPage();
   void PreviousHistoryPage();
+  // Plays the match the row shows (counted from the top, from 0) back over the game.
+  void ReplayMatch(std::size_t row);
 
  private:
   int pageCount() const;

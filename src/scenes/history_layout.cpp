@@ -82,7 +82,10 @@ HistoryScreenParts buildHistoryScreen(SceneObject& layer, UI_Controller& ui) {
   history.PageNumberText = &label(panel, "PageNumberText",
                                   fromTop(0.0f, kPageNumberDrop, kPageNumberSize), "", kSmallFont);
   for (int number = 1; number <= kRowsAPage; ++number) {
-    history.HistoryRows.push_back(&buildRow(panel, number));
+    SceneObject& row = buildRow(panel, number);
+    const auto place = static_cast<std::size_t>(number - 1);
+    row.add<engine::Button>().onClick.push_back([&history, place] { history.ReplayMatch(place); });
+    history.HistoryRows.push_back(&row);
   }
   history.EmptyText = &label(panel, "EmptyText", fromTop(0.0f, kEmptyDrop, kEmptySize),
                              "No match has been played yet.", kLargeFont);

@@ -1,6 +1,7 @@
 // A record played back in the window: at any speed it reaches the end the match had, pausing
 // stops it and a step runs it to the next turn's start, its bar keeps the player's taps from
-// the table, and leaving it puts the game back as it was, with nothing stored or recorded.
+// the table, a history row opens it, and leaving it puts the game back as it was, with nothing
+// stored or recorded.
 #include <gtest/gtest.h>
 
 #include "app/records/window_replays.h"
@@ -8,6 +9,7 @@
 #include "engine/render/world_view.h"
 #include "engine/ui/button.h"
 #include "game/match/farkle_dust_bin_controller.h"
+#include "menus/match_history.h"
 #include "menus/player_pre_manager.h"
 #include "records/record_fixture.h"
 
@@ -138,6 +140,25 @@ TEST(WindowReplay, KeepsThePlayersTapsFromTheTable) {
   const engine::ScreenRect pause = engine::widgetRect(runtime, *runtime.find("ReplayPlayOrPause"));
   const engine::UiTarget onPause = engine::uiTargetAt(runtime, pause.centre());
   EXPECT_EQ(onPause.widget, runtime.find("ReplayPlayOrPause"));
+}
+
+TEST(WindowReplay, OpensFromAHistoryRowAndGoesBackToIt) {
+  WatchingGame watching(3);
+  engine::Runtime& runtime = watching.runtime;
+  watching.press("OpenHistory");
+  watching.press("HistoryRow1");
+  runtime.advance(kDisplayFrame);
+  ASSERT_NE(watching.replays.current(), nullptr);
+  EXPECT_EQ(runtime.sceneName(), "GAMEPLAY");
+  for (int i = 0; i < 30; ++i) runtime.advance(kDisplayFrame);
+  EXPECT_GT(watching.replays.current()->replay().frames(), 0);
+  watching.press("ReplayLeave");
+  runtime.advance(kDisplayFrame);
+  EXPECT_EQ(watching.replays.current(), nullptr);
+  EXPECT_EQ(runtime.sceneName(), kBackScene);
+  const auto* history = runtime.findComponent<MatchHistory>();
+  ASSERT_NE(history, nullptr) << "the history is open again";
+  EXPECT_TRUE(runtime.find("HistoryRow1")->activeInHierarchy());
 }
 
 TEST(WindowReplay, ARecordThatIsNotThereSaysSo) {

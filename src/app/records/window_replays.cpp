@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/runtime.h"
+#include "menus/match_history.h"
 
 namespace records {
 
@@ -33,6 +34,7 @@ void WindowReplays::playAsTheRun(engine::Record record, int speed) {
 void WindowReplays::playOverTheGame(engine::RecordId id) {
   if (replay_) return;
   backTo_ = runtime_.sceneName();
+  fromHistory_ = runtime_.findComponent<MatchHistory>() != nullptr;
   pending_ = Pending{std::nullopt, id, 1};
 }
 
@@ -75,9 +77,19 @@ void WindowReplays::close() {
   replay_.reset();
   if (backTo_) {
     runtime_.loadSceneNow(*backTo_);
+    if (fromHistory_) reopenHistory();
   } else {
     runtime_.application().quit();
   }
+}
+
+// The history is part of its screen and closed when the screen comes up.
+void WindowReplays::reopenHistory() {
+  MatchHistory* history = nullptr;
+  runtime_.forEachObject([&history](engine::SceneObject& object) {
+    if (history == nullptr) history = object.get<MatchHistory>();
+  });
+  if (history != nullptr) history->OpenHistory();
 }
 
 void WindowReplays::refuse(const std::string& why) {

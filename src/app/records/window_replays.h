@@ -12,7 +12,8 @@ namespace records {
 // Plays records back in the window for a run, as its frame driver and the application's record
 // player: the record a command line
 // names, for a run that is the replay alone and ends when it is left, or a record a history row
-// chooses, over the game, which comes back to the screen it was chosen on when it is left.
+// chooses, over the game, which comes back to the screen it was chosen on when it is left, with
+// the history open again.
 // Replays start and end between frames, so a control pressed in a frame never pulls the scene
 // from under it.
 class WindowReplays final : public engine::FrameDriver {
@@ -45,6 +46,7 @@ class WindowReplays final : public engine::FrameDriver {
 
   void startPending();
   void close();
+  void reopenHistory();
   void refuse(const std::string& why);
 
   engine::Runtime& runtime_;
@@ -52,6 +54,8 @@ class WindowReplays final : public engine::FrameDriver {
   std::unique_ptr<WindowReplay> replay_;
   // The screen a replay over the game goes back to; none when the replay is the run.
   std::optional<std::string> backTo_;
+  // The replay was chosen on the history, which opens again over that screen.
+  bool fromHistory_ = false;
   std::optional<std::string> failure_;
 };
 
