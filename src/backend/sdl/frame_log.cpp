@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iomanip>
 #include <string_view>
 
 namespace desktop {
@@ -9,10 +10,15 @@ namespace desktop {
 namespace {
 
 constexpr double kMillisecondsPerSecond = 1000.0;
+constexpr int kDecimals = 3;
 
 std::string_view fromEnvironment(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
+}
+
+double milliseconds(Uint64 counted) {
+  return double(counted) * kMillisecondsPerSecond / double(SDL_GetPerformanceFrequency());
 }
 
 }  // namespace
@@ -25,15 +31,18 @@ FrameLog::FrameLog()
 FrameLog::~FrameLog() {
   if (file_.empty()) return;
   std::ofstream out(file_);
-  for (const Frame& frame : frames_) out << frame.start << ' ' << int(frame.paced) << '\n';
+  // Microseconds, however long the game ran: intervals are read to a hundredth of a millisecond.
+  out << std::fixed << std::setprecision(kDecimals);
+  for (const Frame& frame : frames_) {
+    out << frame.start << ' ' << int(frame.paced) << ' ' << frame.took << '\n';
+  }
 }
 
 void FrameLog::drew(Uint64 frameStart, bool paced) {
   drawn_ = true;
   if (file_.empty()) return;
-  frames_.push_back({double(frameStart - opened_) * kMillisecondsPerSecond /
-                         double(SDL_GetPerformanceFrequency()),
-                     paced});
+  const Uint64 now = SDL_GetPerformanceCounter();
+  frames_.push_back({milliseconds(frameStart - opened_), paced, milliseconds(now - frameStart)});
 }
 
 }  // namespace desktop

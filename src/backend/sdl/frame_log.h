@@ -11,7 +11,9 @@ namespace desktop {
 // environment so that a player never pays for it: FARKLE_FRAME_LOG=FILE writes, as the game
 // ends, the start of every frame that drew, in milliseconds since the window opened, one a
 // line, followed by 1 when the frame was due one display frame after the last (something
-// moved) and 0 when it came after a wait; FARKLE_EXIT_AFTER_FIRST_FRAME=1 ends the game once its
+// moved) and 0 when it came after a wait, and by the milliseconds it took to run and draw (a
+// late frame tells whether its own work or the wait before it was slow);
+// FARKLE_EXIT_AFTER_FIRST_FRAME=1 ends the game once its
 // first frame is on the screen, which times start-up as a whole process.
 class FrameLog {
  public:
@@ -20,7 +22,7 @@ class FrameLog {
   FrameLog(const FrameLog&) = delete;
   FrameLog& operator=(const FrameLog&) = delete;
 
-  // A frame that drew began at that performance counter.
+  // A frame that drew began at that performance counter and has just shown what it drew.
   void drew(Uint64 frameStart, bool paced);
   bool exitNow() const { return exitAfterFirstFrame_ && drawn_; }
 
@@ -32,6 +34,7 @@ class FrameLog {
   struct Frame {
     double start = 0.0;
     bool paced = false;
+    double took = 0.0;
   };
   std::vector<Frame> frames_;
 };
