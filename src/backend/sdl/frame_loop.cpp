@@ -14,6 +14,15 @@ namespace {
 
 constexpr double kFrameSeconds = engine::Clock::kFrameSeconds;
 constexpr double kMillisecondsPerSecond = 1000.0;
+// A sleep ends a little after its time, by more on a busy machine: a moving frame's wait wakes
+// this much before its moment and spends the rest awake, so that frames start a display frame
+// apart to the microsecond.
+constexpr double kWakeEarlySeconds = 0.001;
+
+// A span of time in performance counter ticks.
+Uint64 ticksOf(double seconds) {
+  return static_cast<Uint64>(seconds * double(SDL_GetPerformanceFrequency()));
+}
 
 }  // namespace
 
@@ -44,20 +53,28 @@ FrameLoop::FrameLoop(engine::Runtime& runtime, SDL_Window* window, SDL_Renderer*
 
 void FrameLoop::run() {
   SDL_Event event;
+  // A frame starts as its wait ends, the input that came with it taken in first; the runtime
+  // may run again at once before it draws (below), which is still the same frame.
+  Uint64 frameStart = lastFrame_;
+  bool waited = true;
   while (true) {
+    const double step = std::min(secondsSinceLastFrame(), maxStep_);
+    if (waited) frameStart = lastFrame_;
+    waited = false;
     while (SDL_PollEvent(&event) != 0) handle(event);
     if (closed_) return;
     redraws_.beforeFrame(runtime_);
-    runtime_.advance(std::min(secondsSinceLastFrame(), maxStep_));
+    runtime_.advance(step);
     if (runtime_.application().quitRequested()) return;
     input_.afterFrame();
     applyScreenSleep();
     // A scene loaded at the end of this frame fits itself to the screen as it starts, in the
     // next: the window keeps showing the last frame drawn until then.
     if (runtime_.startsPending()) continue;
-    if (drawIfNeeded()) log_.drew(lastFrame_, due_.has_value());
+    if (drawIfNeeded()) log_.drew(frameStart, due_.has_value());
     if (log_.exitNow()) return;
     waitForNextFrame();
+    waited = true;
   }
 }
 
@@ -71,7 +88,6 @@ double FrameLoop::secondsSinceLastFrame() {
 // Rounding each wait up to whole milliseconds, or counting it from the end of the frame, would
 // start every frame late and make a steady motion stutter.
 void FrameLoop::waitForNextFrame() {
-  const auto frequency = double(SDL_GetPerformanceFrequency());
   const Uint64 now = SDL_GetPerformanceCounter();
   // Asked of the frame just run: drawing it changed nothing that moves.
   engine::Motion motion = redraws_.motionAfterFrame();
@@ -85,25 +101,40 @@ void FrameLoop::waitForNextFrame() {
     return;
   }
   maxStep_ = engine::kMaxFrameSeconds;
-  const auto period = static_cast<Uint64>(kFrameSeconds * frequency);
+  const Uint64 period = ticksOf(kFrameSeconds);
   Uint64 due = due_.value_or(lastFrame_) + period;
   // More than a frame behind (a slow frame, a stalled machine): the count starts again.
   if (now > due + period) due = now;
   due_ = due;
-  if (due <= now) return;
-  auto milliseconds = static_cast<int>(double(due - now) * kMillisecondsPerSecond / frequency);
-  if (SDL_WaitEventTimeout(&event, milliseconds) != 0) {
-    handle(event);
-    return;
+  waitUntil(due);
+}
+
+// Input that comes while a moving frame waits is taken in as it comes and read by the frame at
+// its time: a frame started early for it would leave the next one a longer step behind.
+void FrameLoop::waitUntil(Uint64 due) {
+  const auto frequency = double(SDL_GetPerformanceFrequency());
+  const Uint64 early = ticksOf(kWakeEarlySeconds);
+  SDL_Event event;
+  for (Uint64 now = SDL_GetPerformanceCounter(); now + early < due && !closed_;
+       now = SDL_GetPerformanceCounter()) {
+    auto milliseconds =
+        static_cast<int>(double(due - early - now) * kMillisecondsPerSecond / frequency);
+    if (milliseconds <= 0) break;
+    if (SDL_WaitEventTimeout(&event, milliseconds) != 0) handle(event);
   }
   sleepUntil(due);
 }
 
 void FrameLoop::sleepUntil(Uint64 due) const {
+  const auto frequency = double(SDL_GetPerformanceFrequency());
+  const Uint64 early = ticksOf(kWakeEarlySeconds);
   const Uint64 now = SDL_GetPerformanceCounter();
-  if (due <= now) return;
-  std::this_thread::sleep_for(
-      std::chrono::duration<double>(double(due - now) / double(SDL_GetPerformanceFrequency())));
+  if (due > now + early) {
+    std::this_thread::sleep_for(
+        std::chrono::duration<double>(double(due - now - early) / frequency));
+  }
+  while (SDL_GetPerformanceCounter() < due) {
+  }
 }
 
 bool FrameLoop::drawIfNeeded() {

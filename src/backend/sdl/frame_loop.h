@@ -37,6 +37,8 @@ class FrameLoop {
   double secondsSinceLastFrame();
   // Waits for input until the next frame is due, and handles what came.
   void waitForNextFrame();
+  // Takes in input until the moment, then sleeps through what is left of it.
+  void waitUntil(Uint64 due);
   // Sleeps through what is left of a wait that ended before its time.
   void sleepUntil(Uint64 due) const;
 
