@@ -20,6 +20,7 @@
 #if FARKLE_HAS_SDL
 #include "app/art_warm_up.h"
 #include "app/desktop_module.h"
+#include "app/odds_table_threads.h"
 #include "app/records/match_recorder.h"
 #include "app/records/match_resume.h"
 #include "app/records/wall_clock_date.h"
@@ -75,6 +76,7 @@ int showFolderInUse(const app::CommandLine& line, const std::filesystem::path& d
 int play(const app::CommandLine& line) {
 #if FARKLE_HAS_SDL
   const app::ArtWarmUp warmUp;
+  const app::OddsTableThreads oddsTables;
   const std::optional<std::filesystem::path> dataDir = line.dataDir.empty()
                                                            ? engine::defaultDataDir(kDataFolderName)
                                                            : std::filesystem::path(line.dataDir);

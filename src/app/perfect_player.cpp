@@ -8,6 +8,7 @@
 #include "game/match/game_manager.h"
 #include "game/match/roll_dice_controller.h"
 #include "game/rules/match_odds.h"
+#include "game/rules/odds_tables.h"
 
 namespace app {
 
@@ -34,10 +35,7 @@ std::vector<engine::SceneObject*> litDice(const GameManager& match) {
 }  // namespace
 
 PerfectPlayer1::PerfectPlayer1(engine::Runtime& runtime, int goal, bool humanFirst)
-    : runtime_(runtime),
-      adviser_(rules::SinglePlayerOdds::shared(
-          std::clamp(goal, rules::kPointStep, rules::kLargestGoal))),
-      humanFirst_(humanFirst) {}
+    : runtime_(runtime), goal_(goal), humanFirst_(humanFirst) {}
 
 void PerfectPlayer1::tapCup(GameManager& match) {
   planned_ = false;
@@ -47,12 +45,13 @@ void PerfectPlayer1::tapCup(GameManager& match) {
 // Right after the analysis the free list is the throw.
 void PerfectPlayer1::plan(GameManager& match) {
   planned_ = true;
-  while (!adviser_.buildMore()) {
-  }
+  // A run that never lets player 1 play the odds never makes their tables.
+  if (!adviser_) adviser_ = std::make_unique<rules::Adviser>(odds_tables::of(goal_));
+  odds_tables::finish(adviser_->alone());
   const std::vector<engine::SceneObject*>& thrown = match.NumberOfDiceRollObj_FromBaskitlist;
   const rules::OddsPosition position = match_odds::playerOneAfterThrow(match, thrown, humanFirst_);
   if (!rules::impossibility(position)) {
-    adviser_.advise(position, advice_);
+    adviser_->advise(position, advice_);
     if (!advice_.moves.empty()) {
       const rules::MoveOdds& best = advice_.moves.front();
       keep_ = match_odds::diceOfKeep(best.keep, thrown);

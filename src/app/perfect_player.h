@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "game/rules/odds_advice.h"
@@ -28,7 +29,8 @@ class PerfectPlayer1 {
   void tapCup(GameManager& match);
 
   engine::Runtime& runtime_;
-  rules::Adviser adviser_;
+  int goal_;
+  std::unique_ptr<rules::Adviser> adviser_;
   rules::Advice advice_;
   bool humanFirst_;
   bool planned_ = false;

@@ -31,7 +31,8 @@ const std::vector<std::string> kPureRules{
     "game/rules/face_tally",         "game/rules/match_rules",   "game/rules/roll_analysis",
     "game/rules/row_scoring",        "game/rules/throw_table",   "game/rules/turn_odds",
     "game/rules/single_player_odds", "game/rules/computer_turn", "game/rules/odds_position",
-    "game/rules/odds_advice",        "game/rules/up_to_six",
+    "game/rules/odds_advice",        "game/rules/up_to_six",     "game/rules/turn_lanes",
+    "game/rules/exact_match_odds",
 };
 
 std::vector<Layer> layers() {

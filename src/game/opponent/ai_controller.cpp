@@ -53,9 +53,9 @@ void AIController::start() {
   }
 }
 
-// The expert's tables are made a row per frame before its first turn needs them.
+// The expert's tables are made before its first turn needs them (docs/odds.md).
 void AIController::update() {
-  if (expert_ && !expertReady_) expertReady_ = expert_->buildMore();
+  if (expert_ && !expertReady_) expertReady_ = expert_->advance();
 }
 
 bool AIController::busy() const { return expert_ && !expertReady_; }

@@ -1,19 +1,17 @@
 #include "game/opponent/expert_play.h"
 
-#include <algorithm>
-
 #include "game/rules/match_odds.h"
+#include "game/rules/odds_tables.h"
 
-ExpertPlay::ExpertPlay(int goal)
-    : adviser_(rules::SinglePlayerOdds::shared(
-          std::clamp(goal, rules::kPointStep, rules::kLargestGoal))) {}
+ExpertPlay::ExpertPlay(int goal) : adviser_(odds_tables::of(goal)) {}
+
+bool ExpertPlay::advance() const { return odds_tables::advance(adviser_.alone()); }
 
 std::optional<ExpertPlay::Choice> ExpertPlay::choose(
     const GameManager& game, const std::vector<engine::SceneObject*>& thrown, bool humanFirst) {
   const rules::OddsPosition position = match_odds::computerAfterThrow(game, thrown, humanFirst);
   if (rules::impossibility(position)) return std::nullopt;
-  while (!adviser_.buildMore()) {
-  }
+  odds_tables::finish(adviser_.alone());
   adviser_.advise(position, advice_);
   if (advice_.moves.empty()) return std::nullopt;
   const rules::MoveOdds& best = advice_.moves.front();

@@ -19,8 +19,8 @@ class ExpertPlay {
  public:
   explicit ExpertPlay(int goal);
 
-  // Makes the odds' tables a row at a time; true once they are complete.
-  bool buildMore() { return adviser_.buildMore(); }
+  // Asked once a frame until its tables are ready; true once they are.
+  bool advance() const;
 
   struct Choice {
     std::vector<engine::SceneObject*> keep;  // dice of `thrown`

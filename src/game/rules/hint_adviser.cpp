@@ -11,6 +11,7 @@
 #include "game/match/game_manager.h"
 #include "game/match/play_mode.h"
 #include "game/rules/match_odds.h"
+#include "game/rules/odds_tables.h"
 
 namespace {
 
@@ -78,8 +79,7 @@ void HintAdviser::update() {
   GameManager* game = GameManager::GM_INSTANCE.get();
   if (game == nullptr) return;
   if (!adviser_) {
-    adviser_ = std::make_unique<rules::Adviser>(rules::SinglePlayerOdds::shared(
-        std::clamp(AppController::CurrentGoalValue, rules::kPointStep, rules::kLargestGoal)));
+    adviser_ = std::make_unique<rules::Adviser>(odds_tables::of(AppController::CurrentGoalValue));
   }
   const bool awaiting = game->awaitsRollAnalysis();
   if (awaiting) {
@@ -94,10 +94,7 @@ void HintAdviser::update() {
     throwPending_ = false;
     return;
   }
-  if (!adviser_->ready()) {
-    adviser_->buildMore();
-    return;
-  }
+  if (!odds_tables::advance(adviser_->alone())) return;
   if (throwPending_) {
     throwPending_ = false;
     advise(*game);

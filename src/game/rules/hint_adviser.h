@@ -16,8 +16,8 @@ class GameManager;
 // The HINT switch of the match: while it is on, after each throw of a human's turn (alone, the
 // human against the computer, or either of two people on one device) the dice of the best keep get
 // a ring and a line tells the chance of winning after throwing on and after banking. Taking the
-// hint is never forced. Off, it does nothing at all, not even its tables; on, they are made a row
-// per frame, so no frame waits for all of them.
+// hint is never forced. Off, it does nothing at all, not even its tables; on, they are made away
+// from the frames (odds_tables.h), so no frame waits for them.
 class HintAdviser : public engine::Component {
  public:
   // The stored switch: 1 on, absent or 0 off.

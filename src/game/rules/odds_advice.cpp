@@ -16,12 +16,11 @@ int computerTurnsLeft(const OddsPosition& position) {
 
 }  // namespace
 
-Adviser::Adviser(int largestGoal, SinglePlayerOdds::Building building)
-    : Adviser(std::make_shared<SinglePlayerOdds>(largestGoal, building)) {}
+Adviser::Adviser(int largestGoal) : Adviser(std::make_shared<SinglePlayerOdds>(largestGoal)) {}
 
 // Room for the longest turn the tables can ask about: from their lowest distance to a sure win,
 // and a keep beyond.
-Adviser::Adviser(std::shared_ptr<SinglePlayerOdds> alone)
+Adviser::Adviser(std::shared_ptr<const SinglePlayerOdds> alone)
     : alone_(std::move(alone)),
       turn_(sureWin(kRoundCount, 0) - alone_->lowestAhead() + kMostKeepSteps) {
   bank_.reserve(static_cast<std::size_t>(sureWin(kRoundCount, 0) - alone_->lowestAhead() +

@@ -32,14 +32,11 @@ struct Advice {
 // nothing.
 class Adviser {
  public:
-  // Serves every goal up to `largestGoal`. Made Later, its tables are made by buildMore and
-  // it advises once ready.
-  explicit Adviser(int largestGoal,
-                   SinglePlayerOdds::Building building = SinglePlayerOdds::Building::Now);
-  // Shares tables made elsewhere, made or still being made.
-  explicit Adviser(std::shared_ptr<SinglePlayerOdds> alone);
+  // Serves every goal up to `largestGoal`, with tables of its own.
+  explicit Adviser(int largestGoal);
+  // Shares tables made elsewhere, made or still being made; it advises once they are ready.
+  explicit Adviser(std::shared_ptr<const SinglePlayerOdds> alone);
 
-  bool buildMore() { return alone_->buildMore(); }
   bool ready() const { return alone_->ready(); }
 
   void advise(const OddsPosition& position, Advice& advice);
@@ -60,7 +57,7 @@ class Adviser {
   double afterTurn(const OddsPosition& position, int streak, int banked) const;
   void prepareComputerFinish(const OddsPosition& position);
 
-  std::shared_ptr<SinglePlayerOdds> alone_;
+  std::shared_ptr<const SinglePlayerOdds> alone_;
   TurnOdds turn_;
   std::vector<double> bank_;
   ComputerFinish finish_;

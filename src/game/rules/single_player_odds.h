@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
+#include <atomic>
 #include <vector>
 
-#include "game/rules/turn_odds.h"
+#include "game/rules/turn_lanes.h"
 
 namespace rules {
 
@@ -24,18 +24,15 @@ int mostPenalties(int turnsLeft, int streak);
 class SinglePlayerOdds {
  public:
   // Later: the tables are made a row at a time by buildMore, so that a frame loop can spread
-  // them over frames.
+  // them over frames, or a thread make them while others wait for `ready`.
   enum class Building { Now, Later };
 
   explicit SinglePlayerOdds(int largestGoal, Building building = Building::Now);
 
-  // The tables of a goal, made once for the whole run and shared by whoever asks; they come
-  // unmade, so the first user makes them (buildMore) at the pace it can afford.
-  static std::shared_ptr<SinglePlayerOdds> shared(int largestGoal);
-
-  // Makes one more row (turns left and counter) of the tables; true once they are complete.
+  // Makes one more row (turns left and counter) of the tables; true once they are complete. One
+  // thread at a time; any thread may ask `ready`, and once it is true read the tables.
   bool buildMore();
-  bool ready() const { return built_ == kRows; }
+  bool ready() const { return built_.load(std::memory_order_acquire) == kRows; }
 
   // turnsLeft counts this turn too; 0 means the match is over.
   double atTurnStart(int turnsLeft, int streak, int ahead) const;
@@ -55,11 +52,9 @@ class SinglePlayerOdds {
 
   int lowest_;
   int highest_;
-  int built_ = 0;
+  std::atomic<int> built_ = 0;
   std::vector<double> values_;  // by turns left, counter, distance to the goal
-  std::vector<double> standing_;
-  std::vector<double> chances_;
-  std::vector<double> farkle_;
+  TurnLanes lanes_;
 };
 
 // The distance to the goal from which the player has won whatever happens.
