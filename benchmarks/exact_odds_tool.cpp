@@ -9,11 +9,14 @@
 #include <CLI/CLI.hpp>
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <fstream>
 #include <thread>
 #include <vector>
 
 #include "game/rules/computer_turn.h"
 #include "game/rules/exact_match_odds.h"
+#include "game/rules/exact_odds_table.h"
 #include "game/rules/odds_advice.h"
 
 namespace {
@@ -62,6 +65,33 @@ double adviserAtStart(rules::Adviser& adviser, int goal, rules::FirstMover first
   return chance;
 }
 
+// The packed table, with how far its chances are from the exact ones.
+void writeTable(const rules::ExactMatchOdds& exact, int goal, rules::FirstMover first,
+                const std::string& folder) {
+  const int steps = goal / rules::kPointStep;
+  const std::vector<std::uint8_t> bytes = rules::ExactOddsTable::encode(exact, steps, first);
+  const std::optional<rules::ExactOddsTable> table = rules::ExactOddsTable::decode(bytes);
+  double worst = 0.0;
+  for (int turnsLeft = 1; turnsLeft < rules::kRoundCount; ++turnsLeft) {
+    for (int streak = 0; streak <= rules::kMostStreak; ++streak) {
+      for (int computer = rules::kLowestTableComputer; computer <= steps + 110; ++computer) {
+        for (int banked = rules::kLowestBanked; banked <= steps + 50; ++banked) {
+          const double shipped = table->atTurnStart(turnsLeft, streak, banked, 1, computer);
+          worst = std::max(
+              worst, std::abs(shipped - exact.atTurnStart(turnsLeft, streak, banked, 1, computer)));
+        }
+      }
+    }
+  }
+  const std::string path = fmt::format("{}/exact_{}_{}.bin", folder, goal,
+                                       first == rules::FirstMover::Human ? "player1" : "computer");
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  fmt::print("{}: {} bytes, {} held, off by at most {:.5f}\n", path, bytes.size(), table->bytes(),
+             worst);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,6 +101,8 @@ int main(int argc, char** argv) {
   app.add_option("--goal", goal, "the match's goal in points")
       ->check(CLI::Range(rules::kPointStep, rules::kLargestGoal));
   app.add_option("--threads", threads, "threads to share the work")->check(CLI::Range(1, 64));
+  std::string tableFolder;
+  app.add_option("--tables", tableFolder, "write the packed tables of both orders to this folder");
   CLI11_PARSE(app, argc, argv);
 
   rules::Adviser adviser(goal);
@@ -80,6 +112,7 @@ int main(int argc, char** argv) {
                                       threadsOf(threads));
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
     const double advised = adviserAtStart(adviser, goal, first);
+    if (!tableFolder.empty()) writeTable(exact, goal, first, tableFolder);
     fmt::print(
         "goal {} {} first: exact {:.4f} adviser {:.4f} difference {:+.4f} ({} states, "
         "{:.1f} s on {} threads)\n",

@@ -28,11 +28,14 @@ struct Layer {
 
 // The pure rules are functions over faces, below even the engine.
 const std::vector<std::string> kPureRules{
-    "game/rules/face_tally",         "game/rules/match_rules",   "game/rules/roll_analysis",
-    "game/rules/row_scoring",        "game/rules/throw_table",   "game/rules/turn_odds",
-    "game/rules/single_player_odds", "game/rules/computer_turn", "game/rules/odds_position",
-    "game/rules/odds_advice",        "game/rules/up_to_six",     "game/rules/turn_lanes",
-    "game/rules/exact_match_odds",
+    "game/rules/face_tally",          "game/rules/match_rules",
+    "game/rules/roll_analysis",       "game/rules/row_scoring",
+    "game/rules/throw_table",         "game/rules/turn_odds",
+    "game/rules/single_player_odds",  "game/rules/computer_turn",
+    "game/rules/odds_position",       "game/rules/odds_advice",
+    "game/rules/up_to_six",           "game/rules/turn_lanes",
+    "game/rules/exact_match_odds",    "game/rules/exact_odds_table",
+    "game/rules/shipped_odds_tables",
 };
 
 std::vector<Layer> layers() {

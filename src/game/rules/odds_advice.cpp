@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/rules/shipped_odds_tables.h"
+
 namespace rules {
 
 namespace {
@@ -45,12 +47,37 @@ double Adviser::afterTurn(const OddsPosition& position, int streak, int banked) 
   if (position.mode == OddsMode::SinglePlayer) {
     return alone_->atTurnStart(turnsLeft, streak, banked - goal);
   }
+  if (exact_) return exactAfterTurn(position, streak, banked);
   double chance = 0.0;
   for (std::size_t at = 0; at < finish_.chance.size(); ++at) {
     const int opponent = finish_.lowest + static_cast<int>(at);
     if (position.playerTwo && opponent >= goal) continue;
     const int needed = std::min(opponent + 1, goal);
     chance += finish_.chance[at] * alone_->atTurnStart(turnsLeft, streak, banked - needed);
+  }
+  return chance;
+}
+
+// The computer's next turn, if it has one before player 1's next, then the exact table: a bank
+// clears its counter, a farkle on its first throw counts on (a penalty from the third), a later
+// one leaves it at one.
+double Adviser::exactAfterTurn(const OddsPosition& position, int streak, int banked) const {
+  const int turnsLeft = turnsLeftOf(position) - 1;
+  const int goal = stepsOf(position.goal);
+  auto next = [&](int computerStreak, int computer) {
+    if (turnsLeft == 0) return banked >= goal || banked > computer ? 1.0 : 0.0;
+    return exact_->atTurnStart(turnsLeft, streak, banked, computerStreak, computer);
+  };
+  const int computer = stepsOf(position.computer);
+  if (position.first == FirstMover::Computer && turnsLeft == 0) return next(0, computer);
+  const ComputerTurn& turn = ComputerTurn::instance();
+  const int farkled = std::min(position.computerStreak + 1, kMostComputerStreak);
+  double chance =
+      turn.firstThrowFarkle *
+          next(farkled, computer - (farkled >= kFarklesForPenalty ? kPenaltySteps : 0)) +
+      turn.laterFarkle * next(1, computer);
+  for (std::size_t steps = kBankSteps; steps < turn.bankChance.size(); ++steps) {
+    chance += turn.bankChance[steps] * next(0, computer + static_cast<int>(steps));
   }
   return chance;
 }
@@ -75,7 +102,10 @@ void Adviser::prepareTurn(const OddsPosition& position, int leastTop) {
                         position.banked,         position.streak, position.computer,
                         position.computerStreak, position.first,  position.playerTwo};
   if (solvedFor_ == start && static_cast<int>(bank_.size()) > leastTop) return;
-  if (position.mode == OddsMode::VsComputer) prepareComputerFinish(position);
+  exact_ = position.mode == OddsMode::VsComputer && !position.playerTwo
+               ? exactOddsTable(position.goal, position.first)
+               : nullptr;
+  if (position.mode == OddsMode::VsComputer && !exact_) prepareComputerFinish(position);
   farkle_ = turnEnd(position, leastTop);
   turn_.solve(bank_, farkle_);
   solvedFor_ = start;

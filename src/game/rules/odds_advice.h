@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/rules/computer_turn.h"
+#include "game/rules/exact_odds_table.h"
 #include "game/rules/odds_position.h"
 #include "game/rules/single_player_odds.h"
 #include "game/rules/throw_table.h"
@@ -26,10 +27,11 @@ struct Advice {
   std::vector<MoveOdds> moves;  // best first
 };
 
-// Works out the chances of every move of a possible position. Against the computer the player's
-// later turns are valued as if the computer's final total were already known (docs/odds.md
-// measures what that costs); this turn is worked out exactly. After start-up a query allocates
-// nothing.
+// Works out the chances of every move of a possible position. Against the computer, player 1's
+// later turns are read from the exact table shipped for the goal and order of moving; for other
+// goals, and for player 2's seat, they are valued as if the computer's final total were already
+// known (docs/odds.md measures what that costs). This turn is worked out exactly. After start-up
+// a query allocates nothing.
 class Adviser {
  public:
   // Serves every goal up to `largestGoal`, with tables of its own.
@@ -55,12 +57,14 @@ class Adviser {
   void prepareTurn(const OddsPosition& position, int leastTop);
   double turnEnd(const OddsPosition& position, int leastTop);
   double afterTurn(const OddsPosition& position, int streak, int banked) const;
+  double exactAfterTurn(const OddsPosition& position, int streak, int banked) const;
   void prepareComputerFinish(const OddsPosition& position);
 
   std::shared_ptr<const SinglePlayerOdds> alone_;
   TurnOdds turn_;
   std::vector<double> bank_;
   ComputerFinish finish_;
+  std::shared_ptr<const ExactOddsTable> exact_;  // for the position's goal and order, if shipped
   std::optional<std::array<int, 4>> finishFor_;
   std::optional<TurnStart> solvedFor_;
   double farkle_ = 0.0;
