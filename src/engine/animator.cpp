@@ -161,12 +161,17 @@ void Animator::pose(const AnimationClip& clip) const {
 }
 
 bool Animator::fireEvents(const AnimationClip& clip, double after, double upTo) {
+  auto inRange = [after, upTo](const AnimationEvent& event) {
+    return event.time > after + kEpsilon && event.time <= upTo + kEpsilon;
+  };
+  // Most frames of a clip fall between its events.
+  if (std::none_of(clip.events.begin(), clip.events.end(), inRange)) return true;
   const std::size_t entry = entries_;
   // An operation may even unload the scene, and this animator with it.
   WeakRef<Component> self(this);
   for (std::size_t index : byTime(clip.events)) {
     const AnimationEvent& event = clip.events[index];
-    if (event.time <= after + kEpsilon || event.time > upTo + kEpsilon) continue;
+    if (!inRange(event)) continue;
     double at = event.time;
     callOnObject(std::string(event.operation));
     if (!self || entries_ != entry) return false;
@@ -181,8 +186,6 @@ bool Animator::fireEvents(const AnimationClip& clip, double after, double upTo) 
 }
 
 void Animator::callOnObject(const std::string& operation) {
-  Log& log = runtime().log();
-  const std::string line = fmt::format("{} has no operation {}", object().name(), operation);
   // An operation may add or remove components; those present now receive it.
   std::vector<WeakRef<Component>> receivers;
   for (const auto& component : object().components()) receivers.emplace_back(component.get());
@@ -191,7 +194,9 @@ void Animator::callOnObject(const std::string& operation) {
     Component* component = receiver.get();
     if (component != nullptr && component->callOperation(operation)) handled = true;
   }
-  if (!handled) log.write(line);
+  // Nothing ran, so the object is as it was.
+  if (!handled)
+    runtime().log().write(fmt::format("{} has no operation {}", object().name(), operation));
 }
 
 }  // namespace engine

@@ -15,12 +15,15 @@ void DelayedCalls::add(Component& target, std::string operation, double dueAt) {
 }
 
 void DelayedCalls::runDue(double now, Log& log) {
-  std::vector<Call> due;
   // Calls whose target died go with the due ones, so a far-off call of an unloaded scene does not
   // linger.
-  auto notDue = std::stable_partition(calls_.begin(), calls_.end(), [now](const Call& c) {
+  auto waits = [now](const Call& c) {
     return c.dueAt > now + Clock::kEpsilon && c.target.get() != nullptr;
-  });
+  };
+  // Most frames have no call due.
+  if (std::all_of(calls_.begin(), calls_.end(), waits)) return;
+  std::vector<Call> due;
+  auto notDue = std::stable_partition(calls_.begin(), calls_.end(), waits);
   due.assign(std::make_move_iterator(notDue), std::make_move_iterator(calls_.end()));
   calls_.erase(notDue, calls_.end());
   std::sort(due.begin(), due.end(), [](const Call& a, const Call& b) {

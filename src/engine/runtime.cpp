@@ -91,11 +91,7 @@ void Runtime::forEachObject(const std::function<void(SceneObject&)>& visit) cons
 }
 
 SceneObject* Runtime::find(std::string_view name) const {
-  SceneObject* found = nullptr;
-  forEachObject([&](SceneObject& o) {
-    if (found == nullptr && o.name() == name && o.activeInHierarchy()) found = &o;
-  });
-  return found;
+  return firstActive([name](const SceneObject& o) { return o.name() == name; });
 }
 
 void Runtime::destroyNow(SceneObject& object) {
@@ -231,35 +227,24 @@ bool Runtime::live(const Component& c) {
   return c.awoken_ && c.enabled_ && c.object_->activeInHierarchy();
 }
 
-template <class Keep>
-std::vector<Component*> Runtime::liveFramed(const Keep& keep) const {
-  std::vector<Component*> found;
-  for (Component* c : framed()) {
-    if (keep(*c) && live(*c)) found.push_back(c);
-  }
-  return found;
-}
-
-namespace {
-Component* stillLive(const WeakRef<Component>& ref) {
-  Component* c = ref.get();
-  return c != nullptr && c->isActiveAndEnabled() ? c : nullptr;
-}
-}  // namespace
-
 // A moment may destroy other components, even the whole scene (a load at once), or switch them
 // off. Until one changes the tree, every component found is still live and is reached at once;
-// after that, each is reached through a weak reference and asked again.
+// after that, each is asked again whether it lives and is live. The list of a walk is kept for
+// the next one, so a frame allocates nothing; a walk inside a walk would take a list of its own.
 template <class Keep, class Moment>
 void Runtime::forEachLive(const Keep& keep, const Moment& moment) {
-  const std::vector<Component*> live = liveFramed(keep);
-  if (live.empty()) return;
-  const std::vector<WeakRef<Component>> refs(live.begin(), live.end());
-  const std::uint64_t unchanged = treeVersion_;
-  for (std::size_t i = 0; i < live.size(); ++i) {
-    Component* c = treeVersion_ == unchanged ? live[i] : stillLive(refs[i]);
-    if (c != nullptr) moment(*c);
+  std::vector<Reached> reached = std::move(spareWalk_);
+  reached.clear();
+  for (Component* c : framed()) {
+    if (keep(*c) && live(*c)) reached.push_back({c, c->id()});
   }
+  const std::uint64_t unchanged = treeVersion_;
+  for (const Reached& r : reached) {
+    if (treeVersion_ == unchanged || (liveness::alive(r.id) && r.component->isActiveAndEnabled())) {
+      moment(*r.component);
+    }
+  }
+  spareWalk_ = std::move(reached);
 }
 
 void Runtime::runStarts() {

@@ -99,11 +99,9 @@ class Runtime {
   void forEachObject(const std::function<void(SceneObject&)>& visit) const;
   SceneObject* find(std::string_view name) const;  // the first active object of that name
   template <class T>
-  T* findComponent() const {
+  T* findComponent() const {  // on the first active object that has one
     T* found = nullptr;
-    forEachObject([&](SceneObject& o) {
-      if (found == nullptr && o.activeInHierarchy()) found = o.get<T>();
-    });
+    firstActive([&found](SceneObject& o) { return (found = o.get<T>()) != nullptr; });
     return found;
   }
 
@@ -147,6 +145,25 @@ class Runtime {
   friend class SceneObject;
   friend class Component;
 
+  // The first active object, depth first, that the test accepts. Lookups run many times a frame;
+  // they stop at the first match and pass over switched-off branches, which hold no active object.
+  template <class Accept>
+  SceneObject* firstActive(const Accept& accept) const {
+    for (const auto& root : roots_) {
+      if (SceneObject* found = firstActiveIn(*root, accept)) return found;
+    }
+    return nullptr;
+  }
+  template <class Accept>
+  static SceneObject* firstActiveIn(SceneObject& object, const Accept& accept) {
+    if (!object.activeSelf()) return nullptr;
+    if (accept(object)) return &object;
+    for (const auto& child : object.children()) {
+      if (SceneObject* found = firstActiveIn(*child, accept)) return found;
+    }
+    return nullptr;
+  }
+
   // A frame reaches only the components that do something in it: those whose class updates,
   // tells of its own events or lays an overlay, and those yet to start. They are kept in scene
   // order, found again by a walk of the tree whenever an object or a component is added or
@@ -159,9 +176,7 @@ class Runtime {
   // Whether a walk of the tree reaches a before b: roots in creation order, an object's
   // components in the order they were added, then its children in order.
   bool walksBefore(const Component& a, const Component& b) const;
-  // Those of them that are live now: awake, enabled, on an active object.
-  template <class Keep>
-  std::vector<Component*> liveFramed(const Keep& keep) const;
+  // Whether a component is live now: awake, enabled, on an active object.
   static bool live(const Component& c);
   // Objects and components call these whenever they change what a walk would find: a component
   // woken, enabled, disabled or destroyed, an object switched on or off; and an object or a
@@ -211,6 +226,11 @@ class Runtime {
   mutable std::vector<const ScreenOverlay*> overlays_;
   mutable std::vector<const PausesGame*> pauses_;
   mutable bool framedValid_ = false;
+  struct Reached {
+    Component* component;
+    ObjectId id;
+  };
+  std::vector<Reached> spareWalk_;
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<ObjectId> persistent_;
   std::vector<WeakRef<SceneObject>> doomed_;

@@ -88,9 +88,10 @@ void Tweens::advance(Log& log) {
   for (const Running& tween : running_) {
     if (SceneObject* object = tween.object.get()) pose(tween, *object);
   }
-  auto done = std::stable_partition(running_.begin(), running_.end(), [this](const Running& t) {
-    return t.object.get() != nullptr && !over(t);
-  });
+  auto goesOn = [this](const Running& t) { return t.object.get() != nullptr && !over(t); };
+  // Most frames end no tween.
+  if (std::all_of(running_.begin(), running_.end(), goesOn)) return;
+  auto done = std::stable_partition(running_.begin(), running_.end(), goesOn);
   std::vector<Running> finished(std::make_move_iterator(done),
                                 std::make_move_iterator(running_.end()));
   running_.erase(done, running_.end());
