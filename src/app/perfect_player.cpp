@@ -78,7 +78,7 @@ void PerfectPlayer1::move(GameManager& match) {
   engine::Button& collect = *match.CollectScoreBtn->get<engine::Button>();
   if (bank_ && match.CollectScoreBtn->activeInHierarchy() && collect.interactable) {
     planned_ = false;
-    collect.press();
+    runtime_.press(collect);
     return;
   }
   tapCup(match);

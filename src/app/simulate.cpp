@@ -82,7 +82,7 @@ class TappingPlayer {
     runtime_.pointerRelease(match.farkleDustBinController->object());
   }
 
-  void press(engine::SceneObject& button) { button.get<engine::Button>()->press(); }
+  void press(engine::SceneObject& button) { runtime_.press(*button.get<engine::Button>()); }
 
   void takeOrDeclineFarkleMinus(GameManager& match) {
     if (chance(kTakesFarkleMinus)) {

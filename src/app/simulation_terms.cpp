@@ -64,7 +64,7 @@ std::optional<std::string> chooseStake(SingleBetSelectionScript& goals, int stak
     return fmt::format("bad value for --bet: {} (a single-player stake is {} to {})", stake, lowest,
                        highest);
   }
-  slider.setValue(static_cast<float>(stake));
+  goals.runtime().slide(slider, static_cast<float>(stake));
   return std::nullopt;
 }
 

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/collider.h"
 #include "engine/headless.h"
 #include "engine/memory_record_store.h"
 #include "engine/memory_settings_store.h"
@@ -399,20 +398,6 @@ std::optional<double> Runtime::nextEventIn() const {
   consider(noticeLeft());
   if (next) next = toFrameAfter(*next);
   return next;
-}
-
-void Runtime::pointerRelease(SceneObject& object) {
-  if (!object.activeInHierarchy()) return;
-  auto* collider = object.get<Collider2D>();
-  if (collider == nullptr || !collider->enabled()) return;
-  if (inputRecorder_ != nullptr) inputRecorder_->inputArrives(InputKind::Tap, &object, {});
-  std::vector<WeakRef<Component>> receivers;
-  for (const auto& c : object.components()) {
-    if (c->enabled() && c->awoken_) receivers.emplace_back(c.get());
-  }
-  for (auto& ref : receivers) {
-    if (Component* c = ref.get()) c->onPointerUp();
-  }
 }
 
 // --- For components -----------------------------------------------------------------------

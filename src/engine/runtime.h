@@ -25,8 +25,11 @@
 
 namespace engine {
 
+class Button;
 class PausesGame;
 class ScreenOverlay;
+class Slider;
+class TextInput;
 
 // Everything the game runs on, in one visible place: the objects of the loaded scene and the
 // persistent ones, the clock with its delayed calls, sequences and tweens, the random source,
@@ -131,8 +134,17 @@ class Runtime {
   // there with frame(seconds): whole frames, at least one, so a jump sees the clock times that
   // frame-by-frame stepping would.
   std::optional<double> nextEventIn() const;
+
+  // The input step: every input a player makes reaches the game through these, whatever the
+  // device or tool that delivers it, and they alone tell the input recorder of it before it
+  // acts. The widgets and the game's components know nothing of recording. A scene or a
+  // component that sets a widget itself is not the player and sets it directly.
   // A pointer released over the object's collider.
   void pointerRelease(SceneObject& object);
+  void press(Button& button);
+  // Only a slide or a text that changes the widget is an input.
+  void slide(Slider& slider, float value);
+  void type(TextInput& field, std::string text);
   SceneObject* selected() const { return selected_.get(); }
   void select(SceneObject* object) { selected_ = WeakRef<SceneObject>(object); }
 

@@ -130,20 +130,20 @@ std::optional<std::string> MatchReplay::deliver(const engine::RecordedInput& inp
     case engine::InputKind::Press: {
       auto* button = target->get<engine::Button>();
       if (button == nullptr) return missing;
-      button->press();
+      runtime_.press(*button);
       return std::nullopt;
     }
     case engine::InputKind::Slide: {
       auto* slider = target->get<engine::Slider>();
       const std::optional<float> value = floatOf(input.value);
       if (slider == nullptr || !value) return missing;
-      slider->setValue(*value);
+      runtime_.slide(*slider, *value);
       return std::nullopt;
     }
     case engine::InputKind::Type: {
       auto* field = target->get<engine::TextInput>();
       if (field == nullptr) return missing;
-      field->setText(input.value);
+      runtime_.type(*field, input.value);
       return std::nullopt;
     }
     case engine::InputKind::Back:

@@ -26,7 +26,7 @@ LineOutcome tap(ScriptContext& context, Arguments arguments) {
 LineOutcome press(ScriptContext& context, Arguments arguments) {
   Result<engine::Button*> button = componentArgument<engine::Button>(context, arguments[0]);
   if (!button.ok()) return button.stop();
-  button.value()->press();
+  context.runtime().press(*button.value());
   return ran();
 }
 
@@ -35,14 +35,14 @@ LineOutcome slide(ScriptContext& context, Arguments arguments) {
   if (!slider.ok()) return slider.stop();
   Result<double> value = numberArgument(arguments[1]);
   if (!value.ok()) return value.stop();
-  slider.value()->setValue(static_cast<float>(value.value()));
+  context.runtime().slide(*slider.value(), static_cast<float>(value.value()));
   return ran();
 }
 
 LineOutcome type(ScriptContext& context, Arguments arguments) {
   Result<engine::TextInput*> input = componentArgument<engine::TextInput>(context, arguments[0]);
   if (!input.ok()) return input.stop();
-  input.value()->setText(arguments[1]);
+  context.runtime().type(*input.value(), arguments[1]);
   return ran();
 }
 

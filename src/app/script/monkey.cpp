@@ -128,7 +128,7 @@ class Monkey {
     }
     for (engine::Button* button : now.buttons) {
       const bool leaves = button->object().name() == kSurrender;
-      offer(leaves ? kLeaveWeight : kPressWeight, [button] { button->press(); });
+      offer(leaves ? kLeaveWeight : kPressWeight, [this, button] { runtime_.press(*button); });
     }
     for (engine::Slider* slider : now.sliders)
       offer(kSlideWeight, [this, slider] { slide(*slider); });
@@ -173,11 +173,13 @@ class Monkey {
   }
 
   void slide(engine::Slider& slider) {
-    slider.setValue(
-        std::uniform_real_distribution<float>(slider.minValue, slider.maxValue)(random_));
+    runtime_.slide(
+        slider, std::uniform_real_distribution<float>(slider.minValue, slider.maxValue)(random_));
   }
 
-  void type(engine::TextInput& input) { input.setText(kTypedTexts[pick(kTypedTexts.size())]); }
+  void type(engine::TextInput& input) {
+    runtime_.type(input, kTypedTexts[pick(kTypedTexts.size())]);
+  }
 
   engine::Runtime runtime_;
   std::mt19937_64 random_;

@@ -118,7 +118,7 @@ void KeyboardInput::stepFocusedSlider(float direction) {
   if (slider == nullptr) return;
   float step = (slider->maxValue - slider->minValue) / kSliderSteps;
   if (slider->wholeNumbers) step = std::max(1.0f, std::round(step));
-  slider->setValue(slider->value() + direction * step);
+  runtime_.slide(*slider, slider->value() + direction * step);
 }
 
 }  // namespace engine

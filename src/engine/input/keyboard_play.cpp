@@ -62,7 +62,7 @@ void pressIfReachable(Runtime& runtime, WeakRef<SceneObject> KeyboardPlay::*butt
   const auto* play = runtime.findComponent<KeyboardPlay>();
   SceneObject* object = play != nullptr ? shown(play->*button) : nullptr;
   auto* pressable = object != nullptr ? object->get<Button>() : nullptr;
-  if (pressable != nullptr && reachableWidget(runtime, *object)) pressable->press();
+  if (pressable != nullptr && reachableWidget(runtime, *object)) runtime.press(*pressable);
 }
 
 }  // namespace

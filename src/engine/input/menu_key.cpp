@@ -14,7 +14,7 @@ void pressMenuFromKeyboard(Runtime& runtime) {
     if (object == nullptr || !object->activeInHierarchy()) continue;
     auto* button = object->get<Button>();
     if (button == nullptr || !button->interactable || !reachableWidget(runtime, *object)) continue;
-    button->press();
+    runtime.press(*button);
     return;
   }
 }

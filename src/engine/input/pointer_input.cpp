@@ -111,7 +111,7 @@ void PointerInput::drag(ScreenPoint at) {
   ScreenRect rect = widgetRect(runtime_, *held);
   if (rect.width <= 0) return;
   float share = std::clamp((at.x - rect.x) / rect.width, 0.0f, 1.0f);
-  slider->setValue(slider->minValue + share * (slider->maxValue - slider->minValue));
+  runtime_.slide(*slider, slider->minValue + share * (slider->maxValue - slider->minValue));
 }
 
 void PointerInput::showPressed() {

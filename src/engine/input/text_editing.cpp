@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/runtime.h"
 #include "engine/ui/text_input.h"
 #include "engine/utf8.h"
 
@@ -33,7 +34,8 @@ void keepEditingValid(UiFocus& focus, TextEntry& entry) {
 }
 
 void typeText(const UiFocus& focus, std::string_view utf8) {
-  if (TextInput* input = editedInput(focus)) input->setText(input->text() + std::string(utf8));
+  if (TextInput* input = editedInput(focus))
+    input->runtime().type(*input, input->text() + std::string(utf8));
 }
 
 void eraseCharacter(const UiFocus& focus) {
@@ -43,7 +45,7 @@ void eraseCharacter(const UiFocus& focus) {
   std::size_t cut = text.size() - 1;
   while (cut > 0 && utf8::isContinuationByte(text[cut])) --cut;
   text.resize(cut);
-  input->setText(std::move(text));
+  input->runtime().type(*input, std::move(text));
 }
 
 }  // namespace engine

@@ -6,9 +6,6 @@
 namespace engine {
 
 void Button::press() {
-  if (InputRecorder* recorder = runtime().inputRecorder()) {
-    recorder->inputArrives(InputKind::Press, &object(), {});
-  }
   // A press always moves the selection, as a tap on a greyed-out button still focuses it.
   runtime().select(&object());
   if (!pressable() || !isActiveAndEnabled()) return;

@@ -24,6 +24,7 @@ class Button : public Component {
   std::vector<std::function<void()>> onPointerExit;
 
   bool pressable() const { return interactable && !heldBack; }
+  // A player's press comes through Runtime::press.
   void press();
 };
 

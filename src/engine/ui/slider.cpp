@@ -1,21 +1,13 @@
 #include "engine/ui/slider.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
-
-#include "engine/runtime.h"
 
 namespace engine {
 
 void Slider::setValue(float value) {
   float next = constrained(value);
   if (next == value_) return;
-  // The shortest text that reads back as the same float.
-  if (InputRecorder* recorder = runtime().inputRecorder()) {
-    recorder->inputArrives(InputKind::Slide, &object(), fmt::format("{}", value));
-  }
   value_ = next;
   // A handler may change the handlers or the value; this change reports the value it made.
   const std::vector<std::function<void(float)>> handlers = onValueChanged;

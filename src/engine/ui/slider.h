@@ -19,6 +19,9 @@ class Slider : public Component {
   std::vector<std::function<void(float)>> onValueChanged;
 
   float value() const { return value_; }
+  // Whether setting this value would change the slider.
+  bool changedBy(float value) const { return constrained(value) != value_; }
+  // A player's slide comes through Runtime::slide.
   void setValue(float value);
   // Sets the value without running the handlers (as a scene sets its starting value).
   void setValueWithoutNotify(float value);

@@ -19,7 +19,10 @@ class TextInput : public Component {
   std::vector<std::function<void(const std::string&)>> onValueChanged;
 
   const std::string& text() const { return text_; }
-  void setText(std::string text);  // runs the handlers when the text changes
+  // The text as the field would keep it.
+  std::string accepted(std::string text) const;
+  // Runs the handlers when the text changes. A player's typing comes through Runtime::type.
+  void setText(std::string text);
 
  private:
   std::string text_;
