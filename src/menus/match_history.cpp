@@ -22,6 +22,7 @@ void MatchHistory::describe(engine::Members& members) {
       .field(MEMBER(PreviousPageButton))
       .field(MEMBER(NextPageButton))
       .field(MEMBER(EmptyText))
+      .field(MEMBER(ReplayHint))
       .field(MEMBER(WonColor))
       .field(MEMBER(LostColor))
       .field(MEMBER(OtherColor))
@@ -40,6 +41,7 @@ void MatchHistory::OpenHistory() {
   NextPageButton->setActive(pages);
   PageNumberText->object().setActive(pages);
   EmptyText->object().setActive(matches_.empty());
+  ReplayHint->setActive(!matches_.empty());
   showPage(0);
   object().setActive(true);
   click();

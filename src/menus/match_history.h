@@ -13,9 +13,9 @@ class UI_Controller;
 
 // The history over the main menu: the last matches played, newest first, a page of rows at a
 // time. Each row tells when and in which mode, the players and their totals, how the match ended
-// and what it did to the chips. The records are read each time it opens. The pages turn round
-// at either end, so the keyboard's focus never lands on a button that has stopped working; with
-// one page the buttons that turn them are not there.
+// and what it did to the chips; choosing a row plays that match back. The records are read each
+// time it opens. The pages turn round at either end, so the keyboard's focus never lands on a
+// button that has stopped working; with one page the buttons that turn them are not there.
 class MatchHistory : public engine::Component {
  public:
   // The history goes this far back.
@@ -29,12 +29,14 @@ class MatchHistory : public engine::Component {
   std::string_view typeName() const override { return "MatchHistory"; }
   void describe(engine::Members& members) override;
 
-  // The rows of a page, from the top.
+  // The rows of a page, from the top, each a button that replays its match.
   std::vector<engine::SceneObject*> HistoryRows;
   engine::TextLabel* PageNumberText = nullptr;
   engine::SceneObject* PreviousPageButton = nullptr;
   engine::SceneObject* NextPageButton = nullptr;
   engine::TextLabel* EmptyText = nullptr;
+  // Says that a row can be chosen; not there without rows.
+  engine::SceneObject* ReplayHint = nullptr;
   // How a result reads: won, lost (or given up), and neither.
   engine::Color WonColor;
   engine::Color LostColor;

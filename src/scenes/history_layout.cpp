@@ -17,9 +17,12 @@ namespace pal = art::palette;
 
 constexpr float kPageNumberDrop = kTitleDrop - 25.0f;
 constexpr Vec2 kPageNumberSize{300.0f, 50.0f};
-// Ten rows fill the room between the page's number and the buttons along the foot.
-constexpr int kRowsAPage = 10;
-constexpr float kRowsDrop = kPageNumberDrop + kPageNumberSize.y + 25.0f;
+constexpr float kHintDrop = kPageNumberDrop + kPageNumberSize.y;
+constexpr Vec2 kHintSize{kInnerWidth, 45.0f};
+constexpr float kHintFont = 30.0f;
+// Ten rows fill the room between the hint and the buttons along the foot.
+constexpr std::size_t kRowsAPage = 10;
+constexpr float kRowsDrop = kHintDrop + kHintSize.y + 20.0f;
 constexpr Vec2 kRowSize{kInnerWidth, 120.0f};
 constexpr float kRowGap = 12.0f;
 constexpr float kRowInset = 24.0f;
@@ -44,14 +47,16 @@ engine::TextLabel& rowLine(SceneObject& row, const char* name, Vec2 anchor, floa
   return line;
 }
 
-// A row's parts, in the order scripts count them: when and in which mode, the players and their
-// totals, the result, the chips. The names are what players typed: shown as typed, and cut
-// rather than spill over the result.
-SceneObject& buildRow(SceneObject& panel, int number) {
-  const float drop = kRowsDrop + static_cast<float>(number - 1) * (kRowSize.y + kRowGap);
+// A row is a button, and its parts stand on it in the order scripts count them: when and in
+// which mode, the players and their totals, the result, the chips. The names are what players
+// typed: shown as typed, and cut rather than spill over the result. A row as wide as the panel
+// would swell past its edge, so it keeps still under the pointer.
+SceneObject& buildRow(SceneObject& panel, MatchHistory& history, std::size_t index) {
+  const float drop = kRowsDrop + static_cast<float>(index) * (kRowSize.y + kRowGap);
   SceneObject& row =
-      uiObject(panel, "HistoryRow" + std::to_string(number), fromTop(0.0f, drop, kRowSize));
-  addImage(row, art::menuPictures().stripPanel);
+      pressable(panel, "HistoryRow" + std::to_string(index + 1), fromTop(0.0f, drop, kRowSize),
+                art::menuPictures().stripPanel, [&history, index] { history.ReplayMatch(index); })
+          .object();
   using engine::TextAlign;
   rowLine(row, MatchHistory::kWhenName, kTopLeft, kRowInset, kLeftWidth, kWhenFont, TextAlign::Left,
           pal::textMuted);
@@ -81,11 +86,12 @@ HistoryScreenParts buildHistoryScreen(SceneObject& layer, UI_Controller& ui) {
   history.OtherColor = pal::textMuted;
   history.PageNumberText = &label(panel, "PageNumberText",
                                   fromTop(0.0f, kPageNumberDrop, kPageNumberSize), "", kSmallFont);
-  for (int number = 1; number <= kRowsAPage; ++number) {
-    SceneObject& row = buildRow(panel, number);
-    const auto place = static_cast<std::size_t>(number - 1);
-    row.add<engine::Button>().onClick.push_back([&history, place] { history.ReplayMatch(place); });
-    history.HistoryRows.push_back(&row);
+  engine::TextLabel& hint = label(panel, "ReplayHint", fromTop(0.0f, kHintDrop, kHintSize),
+                                  "CHOOSE A MATCH TO WATCH IT AGAIN", kHintFont);
+  hint.color = pal::textMuted;
+  history.ReplayHint = &hint.object();
+  for (std::size_t index = 0; index < kRowsAPage; ++index) {
+    history.HistoryRows.push_back(&buildRow(panel, history, index));
   }
   history.EmptyText = &label(panel, "EmptyText", fromTop(0.0f, kEmptyDrop, kEmptySize),
                              "No match has been played yet.", kLargeFont);

@@ -155,7 +155,8 @@ TEST_F(RecordsScreens, StatisticsShowEachModeAndChartItsLastMatches) {
   EXPECT_EQ(screen.EmptyText->text, "No TWO PLAYERS match has been played yet.");
 }
 
-// The last 50 matches, newest first, ten to a page; the pages turn round at either end.
+// The last 50 matches, newest first, ten to a page; the pages turn round at either end, and a
+// row replays its match.
 TEST_F(RecordsScreens, HistoryPagesTheLastFiftyMatchesNewestFirst) {
   for (int i = 1; i <= 55; ++i) {
     play({"SINGLE_PLAYER", kFinished, 1, 3000 + i, 0, 3000, 20}, "match " + std::to_string(i));
@@ -174,6 +175,12 @@ TEST_F(RecordsScreens, HistoryPagesTheLastFiftyMatchesNewestFirst) {
   press("NextHistoryPage");
   EXPECT_EQ(rowPart(1, MatchHistory::kWhenName), "match 45 \u00b7 SINGLE PLAYER");
   EXPECT_FALSE(shown("EmptyText"));
+
+  // A row plays its own match back: the third of the second page is the 13th newest.
+  std::vector<std::int64_t> played;
+  runtime.application().setRecordPlayer([&played](std::int64_t id) { played.push_back(id); });
+  press("HistoryRow3");
+  EXPECT_EQ(played, std::vector<std::int64_t>{43});
 }
 
 // One page needs no buttons to turn it; rows past the matches are not there.
