@@ -48,6 +48,19 @@ void drawHud() {
 
 void drawHand() { drawPixels({art::drawPointerHandPicture()}); }
 
+void drawMenus() {
+  const art::MenuPictures p = art::drawMenuPictures();
+  drawPixels(
+      joined({p.playerOneAvatars,
+              p.playerTwoAvatars,
+              p.robotAvatars,
+              {p.modeButton,    p.smallButton,  p.roundButton,     p.startButton,  p.panel,
+               p.squarePanel,   p.stripPanel,   p.dialogPanel,     p.backdrop,     p.titleBanner,
+               p.chip,          p.powerChip,    p.powerOnLit,      p.powerOnUnlit, p.powerOffLit,
+               p.powerOffUnlit, p.choiceButton, p.selectionMarker, p.sliderTrack,  p.inputField,
+               p.computerBadge}}));
+}
+
 void BM_DrawDicePictures(benchmark::State& state) {
   for (auto _ : state) drawDice();
 }
@@ -70,7 +83,7 @@ BENCHMARK(BM_DrawPointerHandPicture)->Unit(benchmark::kMillisecond);
 
 // The avatars are the heads-up display's, drawn once for the run.
 void BM_DrawMenuPictures(benchmark::State& state) {
-  for (auto _ : state) drawPixels(art::everyPicture(art::drawMenuPictures()));
+  for (auto _ : state) drawMenus();
 }
 BENCHMARK(BM_DrawMenuPictures)->Unit(benchmark::kMillisecond);
 

@@ -2,18 +2,12 @@
 
 #include <system_error>
 
-#include "art/menu_pictures.h"
 #include "art/sound_clips.h"
 
 namespace app {
 
 ArtWarmUp::ArtWarmUp() {
   try {
-    makers_.emplace_back([] {
-      for (const engine::Picture& picture : art::everyPicture(art::menuPictures())) {
-        (void)picture->pixels();
-      }
-    });
     makers_.emplace_back([] {
       art::musicLoop();
       art::hudSound(art::HudSound::ButtonClick);

@@ -174,21 +174,6 @@ MenuPictures drawMenuPictures() {
   return p;
 }
 
-std::vector<engine::Picture> everyPicture(const MenuPictures& p) {
-  std::vector<engine::Picture> every;
-  for (const std::vector<engine::Picture>* list :
-       {&p.playerOneAvatars, &p.playerTwoAvatars, &p.robotAvatars}) {
-    every.insert(every.end(), list->begin(), list->end());
-  }
-  every.insert(every.end(),
-               {p.modeButton,    p.smallButton,  p.roundButton,     p.startButton,  p.panel,
-                p.squarePanel,   p.stripPanel,   p.dialogPanel,     p.backdrop,     p.titleBanner,
-                p.chip,          p.powerChip,    p.powerOnLit,      p.powerOnUnlit, p.powerOffLit,
-                p.powerOffUnlit, p.choiceButton, p.selectionMarker, p.sliderTrack,  p.inputField,
-                p.computerBadge});
-  return every;
-}
-
 const MenuPictures& menuPictures() {
   static const MenuPictures pictures = drawMenuPictures();
   return pictures;

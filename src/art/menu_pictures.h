@@ -42,8 +42,6 @@ struct MenuPictures {
 // Made on first use and shared for the rest of the run. Their pixels are drawn when first asked
 // for (engine::PictureData::pixels).
 const MenuPictures& menuPictures();
-// Every one of them, the avatars first, for drawing them all ahead of their first use.
-std::vector<engine::Picture> everyPicture(const MenuPictures& pictures);
 // A fresh drawing, for measuring what start-up drawing costs.
 MenuPictures drawMenuPictures();
 
