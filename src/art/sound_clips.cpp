@@ -29,6 +29,16 @@ engine::SoundClip clipOf(std::string name, synth::Track track) {
   return clip;
 }
 
+// The music is most of the sound the game holds: it keeps 16-bit steps, which no ear tells from
+// the floats at the music's quiet level.
+engine::SoundClip compactClipOf(std::string name, synth::Track track) {
+  auto clip = std::make_shared<engine::SoundData>();
+  clip->name = std::move(name);
+  clip->sampleRate = synth::kSampleRate;
+  clip->compactSamples = engine::SoundData::compacted(std::move(track).takeSamples());
+  return clip;
+}
+
 std::array<engine::SoundClip, kHudSoundCount> synthesizeAll() {
   std::array<engine::SoundClip, kHudSoundCount> clips;
   for (std::size_t i = 0; i < kHudSoundCount; ++i) clips[i] = synthesizeHudSound(HudSound(i));
@@ -41,7 +51,7 @@ engine::SoundClip synthesizeHudSound(HudSound sound) {
   return clipOf(kHudSoundNames.at(static_cast<std::size_t>(sound)), effectSound(sound));
 }
 
-engine::SoundClip synthesizeMusicLoop() { return clipOf("MenuMusic", musicTrack()); }
+engine::SoundClip synthesizeMusicLoop() { return compactClipOf("MenuMusic", musicTrack()); }
 
 const engine::SoundClip& musicLoop() {
   static const engine::SoundClip clip = synthesizeMusicLoop();

@@ -1,5 +1,7 @@
 #include "engine/assets.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -32,6 +34,25 @@ const std::vector<std::uint32_t>& PictureData::pixels() const {
     drawn_ = true;
   }
   return pixels_;
+}
+
+std::vector<std::int16_t> SoundData::compacted(const std::vector<float>& samples) {
+  constexpr float kLargest = kCompactSteps - 1.0f;
+  std::vector<std::int16_t> steps;
+  steps.reserve(samples.size());
+  for (float s : samples) {
+    steps.push_back(
+        std::int16_t(std::lround(std::clamp(s * kCompactSteps, -kCompactSteps, kLargest))));
+  }
+  return steps;
+}
+
+std::vector<float> SoundData::allSamples() const {
+  if (!samples.empty()) return samples;
+  std::vector<float> all;
+  all.reserve(compactSamples.size());
+  for (std::int16_t step : compactSamples) all.push_back(float(step) / kCompactSteps);
+  return all;
 }
 
 void PictureData::releasePixels() const {

@@ -55,12 +55,26 @@ inline void releasePixels(const Picture& picture) {
   if (picture) picture->releasePixels();
 }
 
-// A sound clip: mono samples in -1..1 at a fixed rate.
+// A sound clip: mono samples in -1..1 at a fixed rate. A long clip kept for the whole run, the
+// music, holds them as 16-bit steps instead, in half the memory: a clip has the one or the other,
+// and whoever plays it reads through length() and sample().
 struct SoundData {
   std::string name;
   int sampleRate = 44100;
   std::vector<float> samples;
-  double seconds() const { return sampleRate > 0 ? double(samples.size()) / sampleRate : 0.0; }
+  std::vector<std::int16_t> compactSamples;  // steps of 1 / kCompactSteps
+
+  static constexpr float kCompactSteps = 32768.0f;
+  // Samples in -1..1 as 16-bit steps, rounded, the full scale clipped to the largest step.
+  static std::vector<std::int16_t> compacted(const std::vector<float>& samples);
+
+  std::size_t length() const { return samples.empty() ? compactSamples.size() : samples.size(); }
+  float sample(std::size_t i) const {
+    return samples.empty() ? float(compactSamples[i]) / kCompactSteps : samples[i];
+  }
+  // Every sample as a float, for a player that takes them all at once.
+  std::vector<float> allSamples() const;
+  double seconds() const { return sampleRate > 0 ? double(length()) / sampleRate : 0.0; }
 };
 using SoundClip = std::shared_ptr<const SoundData>;
 

@@ -103,15 +103,16 @@ TEST(MusicLoop, LongEnoughNotToTireAndQuietUnderTheEffects) {
   for (const Effect& e : kEffects) {
     quietestEffect = std::min(quietestEffect, peakOf(hudSound(e.sound)->samples));
   }
-  EXPECT_LT(peakOf(music.samples), 0.6f * quietestEffect);
-  EXPECT_GT(rmsOf(music.samples, 0, music.samples.size()), 0.02f);
+  const Samples s = music.allSamples();
+  EXPECT_LT(peakOf(s), 0.6f * quietestEffect);
+  EXPECT_GT(rmsOf(s, 0, s.size()), 0.02f);
 }
 
 // The loop plays round and round: its last sample must lead into its first as smoothly as one
 // sample leads into the next anywhere else, and it must not fade out and in round the seam,
 // which would be heard as a gap every time.
 TEST(MusicLoop, TheSeamHasNoJumpAndNoGap) {
-  const Samples& s = musicLoop()->samples;
+  const Samples s = musicLoop()->allSamples();
   std::vector<float> steps;
   for (std::size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
   auto usual = steps.begin() + std::ptrdiff_t(steps.size() * 99 / 100);
@@ -130,7 +131,7 @@ TEST(MusicLoop, TheSeamHasNoJumpAndNoGap) {
 TEST(MusicLoop, EveryPhraseIsItsOwn) {
   constexpr std::size_t kPhrases = 4;
   constexpr float kMostAlike = 0.6f;
-  const Samples& s = musicLoop()->samples;
+  const Samples s = musicLoop()->allSamples();
   const std::size_t phrase = s.size() / kPhrases;
   for (std::size_t a = 0; a < kPhrases; ++a) {
     for (std::size_t b = a + 1; b < kPhrases; ++b) {
@@ -141,7 +142,7 @@ TEST(MusicLoop, EveryPhraseIsItsOwn) {
 }
 
 TEST(Sounds, SynthesizedTheSameEveryTime) {
-  EXPECT_EQ(synthesizeMusicLoop()->samples, musicLoop()->samples);
+  EXPECT_EQ(synthesizeMusicLoop()->allSamples(), musicLoop()->allSamples());
   EXPECT_EQ(synthesizeHudSound(HudSound::DiceRoll)->samples, hudSound(HudSound::DiceRoll)->samples);
 }
 

@@ -1,5 +1,7 @@
 #include "backend/web/web_audio.h"
 
+#include <vector>
+
 #include "backend/web/browser_calls.h"
 
 namespace web {
@@ -13,8 +15,8 @@ int WebAudio::idOf(const engine::SoundClip& clip) {
   auto found = clips_.find(clip.get());
   if (found != clips_.end()) return found->second.id;
   int id = static_cast<int>(clips_.size());
-  farkle_audio_upload(id, clip->samples.data(), static_cast<int>(clip->samples.size()),
-                      clip->sampleRate);
+  const std::vector<float> samples = clip->allSamples();
+  farkle_audio_upload(id, samples.data(), static_cast<int>(samples.size()), clip->sampleRate);
   clips_.emplace(clip.get(), Uploaded{clip, id});
   return id;
 }
@@ -22,7 +24,7 @@ int WebAudio::idOf(const engine::SoundClip& clip) {
 // Voice numbers stay far below 2^53, so they pass to the browser's numbers exactly.
 engine::AudioOutput::Voice WebAudio::play(const engine::SoundClip& clip, float volume, bool loop) {
   Voice voice = ++lastVoice_;
-  if (!clip || clip->samples.empty()) return voice;
+  if (!clip || clip->length() == 0) return voice;
   farkle_audio_play(double(voice), idOf(clip), volume, loop);
   return voice;
 }

@@ -9,14 +9,14 @@ namespace {
 
 void mixOne(MixVoice& voice, float* out, int frames, int deviceRate) {
   const SoundData* clip = voice.clip.get();
-  if (clip == nullptr || clip->samples.empty() || clip->sampleRate <= 0 || deviceRate <= 0) {
+  if (clip == nullptr || clip->length() == 0 || clip->sampleRate <= 0 || deviceRate <= 0) {
     voice.finished = true;
     return;
   }
-  auto length = static_cast<double>(clip->samples.size());
+  auto length = static_cast<double>(clip->length());
   double step = double(clip->sampleRate) / double(deviceRate);
   for (int i = 0; i < frames; ++i) {
-    out[i] += clip->samples[static_cast<std::size_t>(voice.position)] * voice.volume;
+    out[i] += clip->sample(static_cast<std::size_t>(voice.position)) * voice.volume;
     voice.position += step;
     if (voice.position < length) continue;
     if (!voice.loop) {
