@@ -94,6 +94,8 @@ TEST(WindowReplay, PausesAndStepsToTheNextTurn) {
   for (int i = 0; i < 30; ++i) watching.runtime.advance(kDisplayFrame);
   watching.press("ReplayPlayOrPause");
   ASSERT_TRUE(replay.paused());
+  watching.runtime.advance(kDisplayFrame);
+  EXPECT_FALSE(watching.runtime.startsPending()) << "the window can draw the paused table";
   const std::int64_t pausedAt = replay.replay().frames();
   const double clockAt = watching.runtime.clock().now();
   for (int i = 0; i < 120; ++i) watching.runtime.advance(kDisplayFrame);
@@ -111,6 +113,7 @@ TEST(WindowReplay, PausesAndStepsToTheNextTurn) {
     for (int i = 0; i < 60 && !replay.paused(); ++i) watching.runtime.advance(kDisplayFrame);
     EXPECT_TRUE(replay.paused()) << "step " << step;
     EXPECT_NE(turn(), before) << "step " << step;
+    EXPECT_FALSE(watching.runtime.startsPending()) << "step " << step;
   }
   watching.press("ReplayPlayOrPause");
   EXPECT_FALSE(replay.paused());

@@ -22,6 +22,8 @@ constexpr int kStepFramesAtOnce = 600;
 // A frame's share of the recorded pace that the real time must have paid for before it plays:
 // half, so that a pace like the display's plays one frame a display frame.
 constexpr double kPaidShare = 0.5;
+// A component shown starts in the frame after; one shown as it starts, in the frame after that.
+constexpr int kFramesToStart = 3;
 
 constexpr const char* kUnfinished = "THE RECORD STOPS HERE: THE MATCH WAS LEFT UNFINISHED";
 constexpr const char* kStoppedShort = "THE REPLAY CANNOT GO ON FROM HERE";
@@ -77,7 +79,23 @@ void WindowReplay::drive(double realSeconds) {
     // What the end set moving (the game-over dialog) moves on in real time.
     runtime_.frame(realSeconds);
   }
+  if (!playing()) letStartsRun();
   showState();
+}
+
+// The window draws a frame only once everything it shows has started, which a component shown
+// in the frame just run does in the next: a replay that stops (paused, at the next turn, over)
+// runs on to the first frame that leaves nothing waiting, else the window would show the
+// table as it was before.
+void WindowReplay::letStartsRun() {
+  for (int i = 0; i < kFramesToStart && runtime_.startsPending() && !left_; ++i) {
+    if (runtime_.sceneLoadRequested()) return;
+    if (ended_) {
+      runtime_.frame(engine::Clock::kFrameSeconds);
+    } else {
+      playOneFrame();
+    }
+  }
 }
 
 bool WindowReplay::playOneFrame() {
@@ -154,8 +172,8 @@ void WindowReplay::showState() {
 std::string WindowReplay::progress() const {
   const int round = std::clamp(currentTurn().second + 1, 1, GameManager::kRoundCount);
   const std::string& started = replay_->record().started;
-  return fmt::format("{}{}{} · ROUND {} OF {}", paused_ ? "PAUSED" : "REPLAY",
-                     started.empty() ? "" : " OF ", started, round, GameManager::kRoundCount);
+  return fmt::format("REPLAY{}{} · ROUND {} OF {}{}", started.empty() ? "" : " OF ", started, round,
+                     GameManager::kRoundCount, paused_ ? " · PAUSED" : "");
 }
 
 WindowReplay::Turn WindowReplay::currentTurn() {

@@ -61,6 +61,7 @@ class WindowReplay {
   // One recorded frame with the inputs due before it; false once the replay is over.
   bool playOneFrame();
   void runToNextTurn();
+  void letStartsRun();
   void end(std::string status);
   void settleSound();
   void showState();
