@@ -72,7 +72,7 @@ void writeTable(const rules::ExactMatchOdds& exact, int goal, rules::FirstMover 
   const std::vector<std::uint8_t> bytes = rules::ExactOddsTable::encode(exact, steps, first);
   const std::optional<rules::ExactOddsTable> table = rules::ExactOddsTable::decode(bytes);
   double worst = 0.0;
-  for (int turnsLeft = 1; turnsLeft < rules::kRoundCount; ++turnsLeft) {
+  for (int turnsLeft = 1; turnsLeft <= rules::kRoundCount; ++turnsLeft) {
     for (int streak = 0; streak <= rules::kMostStreak; ++streak) {
       for (int computer = rules::kLowestTableComputer; computer <= steps + 110; ++computer) {
         for (int banked = rules::kLowestBanked; banked <= steps + 50; ++banked) {

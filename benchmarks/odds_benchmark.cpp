@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/rules/odds_advice.h"
+#include "game/rules/shipped_odds_tables.h"
 
 namespace {
 
@@ -10,6 +11,16 @@ void singlePlayerTables(benchmark::State& state) {
   for (auto _ : state) {
     rules::SinglePlayerOdds odds(goal);
     benchmark::DoNotOptimize(odds.atTurnStart(rules::kRoundCount, 0, -goal / rules::kPointStep));
+  }
+}
+
+// A shipped exact table unpacked, as the first query against the computer does.
+void exactTableUnpacked(benchmark::State& state) {
+  const std::span<const std::uint8_t> bytes =
+      rules::shippedExactTable(static_cast<int>(state.range(0)), rules::FirstMover::Human);
+  for (auto _ : state) {
+    std::optional<rules::ExactOddsTable> table = rules::ExactOddsTable::decode(bytes);
+    benchmark::DoNotOptimize(table);
   }
 }
 
@@ -38,6 +49,22 @@ void adviceForAFirstThrow(benchmark::State& state, rules::OddsMode mode) {
   }
 }
 
+// The expert computer's seat, player 1 read from the exact table.
+void adviceForTheSecondSeat(benchmark::State& state) {
+  rules::Adviser adviser(4000);
+  rules::OddsPosition turns[] = {firstThrow(rules::OddsMode::VsComputer, 900),
+                                 firstThrow(rules::OddsMode::VsComputer, 1200)};
+  for (rules::OddsPosition& turn : turns) turn.playerTwo = true;
+  rules::Advice advice;
+  adviser.advise(turns[0], advice);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    adviser.advise(turns[next], advice);
+    benchmark::DoNotOptimize(advice.best);
+    next ^= 1;
+  }
+}
+
 void adviceWithinATurn(benchmark::State& state) {
   rules::Adviser adviser(4000);
   const rules::OddsPosition position = firstThrow(rules::OddsMode::VsComputer, 900);
@@ -51,9 +78,16 @@ void adviceWithinATurn(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(singlePlayerTables)->Arg(3000)->Arg(4000)->Arg(6000)->Unit(benchmark::kMillisecond);
+BENCHMARK(singlePlayerTables)
+    ->Arg(3000)
+    ->Arg(4000)
+    ->Arg(6000)
+    ->Arg(7500)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(exactTableUnpacked)->Arg(4000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(adviceForAFirstThrow, alone, rules::OddsMode::SinglePlayer)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(adviceForAFirstThrow, versusComputer, rules::OddsMode::VsComputer)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(adviceForTheSecondSeat)->Unit(benchmark::kMicrosecond);
 BENCHMARK(adviceWithinATurn)->Unit(benchmark::kMicrosecond);

@@ -13,8 +13,9 @@ class GameManager;
 
 // The EXPERT computer's choices: which of the dice just thrown to keep, and whether to bank
 // after them, by the odds of its own win. It sees the match from its own seat: it wins with more
-// points than a human who stays below the goal. The human's later turns are modelled as the
-// match's normal computer would play them (docs/odds.md).
+// points than a human who stays below the goal. At the goals of a match against the computer the
+// human is modelled as a perfect player, read from the exact tables; elsewhere as the match's
+// normal computer (docs/odds.md).
 class ExpertPlay {
  public:
   explicit ExpertPlay(int goal);

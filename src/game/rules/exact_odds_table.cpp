@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kStreaks = kMostStreak + 1;
 constexpr int kComputerStreaks = kMostComputerStreak + 1;
-constexpr int kLevels = kRoundCount - 1;
+constexpr int kLevels = kRoundCount;
 constexpr int kTop = (1 << kTableBits) - 1;
 // Header: a mark, the goal in steps, who moves first.
 constexpr std::uint8_t kMark = 0xD6;

@@ -10,8 +10,8 @@
 
 namespace rules {
 
-// Player 1's exact chances against the computer at the start of every turn but the first, for one
-// goal and one order of moving, packed small enough to ship with the game. Each chance is held in
+// Player 1's exact chances against the computer at the start of every turn, for one goal and one
+// order of moving, packed small enough to ship with the game. Each chance is held in
 // kTableBits and predicted from its neighbours (one point less, one computer point less); only
 // the difference is stored, in a Rice code. Computer totals below kLowestTableComputer are read as
 // it, which can only understate player 1's chance; such a total needs six farkles on first throws.
@@ -27,7 +27,7 @@ class ExactOddsTable {
 
   int goal() const { return goal_; }
   FirstMover first() const { return first_; }
-  // As ExactMatchOdds::atTurnStart, for 1 to kRoundCount - 1 turns left.
+  // As ExactMatchOdds::atTurnStart, for 1 to kRoundCount turns left.
   double atTurnStart(int turnsLeft, int streak, int banked, int computerStreak, int computer) const;
   std::size_t bytes() const { return values_.capacity() * sizeof(std::uint16_t); }
 

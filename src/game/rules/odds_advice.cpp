@@ -12,6 +12,12 @@ int stepsOf(int points) { return points / kPointStep; }
 
 int turnsLeftOf(const OddsPosition& position) { return kRoundCount + 1 - position.round; }
 
+// Who moves first as player 1 sees it, from either seat.
+FirstMover playerOneFirst(const OddsPosition& position) {
+  if (!position.playerTwo) return position.first;
+  return position.first == FirstMover::Human ? FirstMover::Computer : FirstMover::Human;
+}
+
 int computerTurnsLeft(const OddsPosition& position) {
   return turnsLeftOf(position) - (position.first == FirstMover::Computer ? 1 : 0);
 }
@@ -47,7 +53,10 @@ double Adviser::afterTurn(const OddsPosition& position, int streak, int banked) 
   if (position.mode == OddsMode::SinglePlayer) {
     return alone_->atTurnStart(turnsLeft, streak, banked - goal);
   }
-  if (exact_) return exactAfterTurn(position, streak, banked);
+  if (exact_) {
+    return position.playerTwo ? secondSeatAfterTurn(position, streak, banked)
+                              : exactAfterTurn(position, streak, banked);
+  }
   double chance = 0.0;
   for (std::size_t at = 0; at < finish_.chance.size(); ++at) {
     const int opponent = finish_.lowest + static_cast<int>(at);
@@ -82,18 +91,43 @@ double Adviser::exactAfterTurn(const OddsPosition& position, int streak, int ban
   return chance;
 }
 
+// From the second seat, read from the exact table: player 1 moves next, or the match ends. Player
+// 1 plays perfectly against this seat played as the match's computer from then on, and this seat
+// wins when player 1 does not (a tie below the goal, which wins for neither, is counted as this
+// seat's), and at the end with more points than a player 1 below the goal. `counter` is this
+// seat's as the computer keeps it.
+double Adviser::secondSeatAfterTurn(const OddsPosition& position, int counter, int banked) const {
+  const int goal = stepsOf(position.goal);
+  const int opponent = stepsOf(position.computer);
+  const int opponentTurns =
+      turnsLeftOf(position) - (position.first == FirstMover::Computer ? 1 : 0);
+  if (opponentTurns == 0) return banked > opponent && opponent < goal ? 1.0 : 0.0;
+  return 1.0 -
+         exact_->atTurnStart(opponentTurns, position.computerStreak, opponent, counter, banked);
+}
+
+// The second seat read from the exact table keeps the computer's counter: a farkle after a keep
+// leaves it at one, and the farkle on a turn's first throw comes before any choice.
+double Adviser::afterFarkle(const OddsPosition& position, int banked) const {
+  if (exact_ && position.playerTwo) return afterTurn(position, 1, banked);
+  return position.streak == kMostStreak ? afterTurn(position, 0, banked - kPenaltySteps)
+                                        : afterTurn(position, position.streak + 1, banked);
+}
+
 double Adviser::turnEnd(const OddsPosition& position, int leastTop) {
   const int banked = stepsOf(position.banked);
-  // Past the goal and every penalty still possible, nothing more can be won.
-  const int sure = stepsOf(position.goal) + sureWin(turnsLeftOf(position) - 1, 0) - banked;
+  // Past the goal and every penalty still possible, nothing more can be won; the computer's
+  // counter can cost a penalty every turn.
+  const int penalties = exact_ && position.playerTwo ? kPenaltySteps * turnsLeftOf(position)
+                                                     : sureWin(turnsLeftOf(position) - 1, 0);
+  const int sure = stepsOf(position.goal) + penalties - banked;
   const int top = std::max({kBankSteps, sure, leastTop});
   bank_.resize(static_cast<std::size_t>(top + 1));
   for (int steps = 0; steps <= top; ++steps) {
     bank_[static_cast<std::size_t>(steps)] =
         steps >= kBankSteps ? afterTurn(position, 0, banked + steps) : 0.0;
   }
-  return position.streak == kMostStreak ? afterTurn(position, 0, banked - kPenaltySteps)
-                                        : afterTurn(position, position.streak + 1, banked);
+  return afterFarkle(position, banked);
 }
 
 // Every throw of a turn shares the turn's ending, so it is worked out once per turn.
@@ -102,8 +136,8 @@ void Adviser::prepareTurn(const OddsPosition& position, int leastTop) {
                         position.banked,         position.streak, position.computer,
                         position.computerStreak, position.first,  position.playerTwo};
   if (solvedFor_ == start && static_cast<int>(bank_.size()) > leastTop) return;
-  exact_ = position.mode == OddsMode::VsComputer && !position.playerTwo
-               ? exactOddsTable(position.goal, position.first)
+  exact_ = position.mode == OddsMode::VsComputer
+               ? exactOddsTable(position.goal, playerOneFirst(position))
                : nullptr;
   if (position.mode == OddsMode::VsComputer && !exact_) prepareComputerFinish(position);
   farkle_ = turnEnd(position, leastTop);

@@ -27,11 +27,13 @@ struct Advice {
   std::vector<MoveOdds> moves;  // best first
 };
 
-// Works out the chances of every move of a possible position. Against the computer, player 1's
-// later turns are read from the exact table shipped for the goal and order of moving; for other
-// goals, and for player 2's seat, they are valued as if the computer's final total were already
-// known (docs/odds.md measures what that costs). This turn is worked out exactly. After start-up
-// a query allocates nothing.
+// Works out the chances of every move of a possible position. Against the computer, what follows
+// the turn is read from the exact table shipped for the goal and order of moving: for player 1,
+// perfect play against the match's computer; for player 2's seat, player 1 playing so against
+// this seat played as the match's computer. For other goals the later turns are valued as if the
+// opponent's final total were already known, the opponent playing as the match's computer
+// (docs/odds.md measures what that costs). This turn is worked out exactly. After start-up a
+// query allocates nothing.
 class Adviser {
  public:
   // Serves every goal up to `largestGoal`, with tables of its own.
@@ -58,6 +60,8 @@ class Adviser {
   double turnEnd(const OddsPosition& position, int leastTop);
   double afterTurn(const OddsPosition& position, int streak, int banked) const;
   double exactAfterTurn(const OddsPosition& position, int streak, int banked) const;
+  double secondSeatAfterTurn(const OddsPosition& position, int counter, int banked) const;
+  double afterFarkle(const OddsPosition& position, int banked) const;
   void prepareComputerFinish(const OddsPosition& position);
 
   std::shared_ptr<const SinglePlayerOdds> alone_;

@@ -65,13 +65,14 @@ struct SmallCase {
 class ExactSmallCases : public ::testing::TestWithParam<SmallCase> {};
 
 TEST_P(ExactSmallCases, MatchTheChanceWorkedOutByHand) {
-  static Adviser adviser(1000);
+  static Adviser adviser(4000);
   EXPECT_NEAR(chanceOf(adviser, GetParam().position), GetParam().chance, 1e-12);
 }
 
-// Player 2's last turn against an opponent who has finished on `opponent`, goal 1000.
-OddsPosition playerTwoLastTurn(int opponent, int banked, int turn, int throwing) {
-  OddsPosition position = lastTurn(1000, banked, turn, throwing);
+// Player 2's last turn against an opponent who has finished on `opponent`, goal 1000 unless
+// given; at 4000 the exact table of the match serves it.
+OddsPosition playerTwoLastTurn(int opponent, int banked, int turn, int throwing, int goal = 1000) {
+  OddsPosition position = lastTurn(goal, banked, turn, throwing);
   position.mode = OddsMode::VsComputer;
   position.playerTwo = true;
   position.first = FirstMover::Computer;
@@ -79,7 +80,7 @@ OddsPosition playerTwoLastTurn(int opponent, int banked, int turn, int throwing)
   return position;
 }
 
-// The last turn, a goal of 1000.
+// The last turn, a goal of 1000 unless the case names another.
 const SmallCase kSmallCases[] = {
     // One more one or five makes 300 and the goal.
     {"OneDieNeedsAOneOrAFive", lastTurn(1000, 700, 250, 1), 1.0 / 3},
@@ -93,6 +94,7 @@ const SmallCase kSmallCases[] = {
     {"BankingAtTheGoalWins", lastTurn(1000, 700, 300, 6), 1.0},
     // Player 2 needs more than the opponent's 900: one more one or five, then a bank.
     {"PlayerTwoNeedsMorePoints", playerTwoLastTurn(900, 700, 250, 1), 1.0 / 3},
+    {"PlayerTwoNeedsMorePointsAtATableGoal", playerTwoLastTurn(3900, 3700, 250, 1, 4000), 1.0 / 3},
     // An opponent at the goal has won, whatever player 2 scores.
     {"PlayerTwoLosesToTheGoal", playerTwoLastTurn(1000, 1500, 300, 6), 0.0},
 };
