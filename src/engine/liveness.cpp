@@ -1,24 +1,86 @@
 #include "engine/liveness.h"
 
-#include <unordered_set>
+#include <algorithm>
+#include <cstddef>
+#include <deque>
+#include <vector>
 
 namespace engine::liveness {
 
 namespace {
-ObjectId lastId = 0;
-std::unordered_set<ObjectId>& living() {
-  static std::unordered_set<ObjectId> ids;
+
+// Every frame asks after weak references many times, and every object and component is born and
+// dies once, so the living ids are kept without a hash or an allocation each. Ids come in order
+// and most die with their scene, so the living ones are bits over a window of recent ids; the few
+// that outlive many scenes (objects kept across loads) leave the window for a sorted list once it
+// grows long, so memory stays flat however many scenes a run loads.
+constexpr std::size_t kWordBits = 64;
+constexpr std::size_t kLongestWindowWords = 1024;
+
+class Living {
+ public:
+  ObjectId born() {
+    const ObjectId id = ++last_;
+    const std::size_t index = id - windowStart_;
+    if (index / kWordBits >= words_.size()) words_.push_back(0);
+    words_[index / kWordBits] |= bit(index);
+    if (words_.size() > kLongestWindowWords) moveFirstWordOut();
+    return id;
+  }
+
+  void died(ObjectId id) {
+    if (id < windowStart_) {
+      auto found = std::lower_bound(older_.begin(), older_.end(), id);
+      if (found != older_.end() && *found == id) older_.erase(found);
+      return;
+    }
+    const std::size_t index = id - windowStart_;
+    if (index / kWordBits < words_.size()) words_[index / kWordBits] &= ~bit(index);
+    dropDeadWords();
+  }
+
+  bool alive(ObjectId id) const {
+    if (id < windowStart_) return std::binary_search(older_.begin(), older_.end(), id);
+    const std::size_t index = id - windowStart_;
+    return index / kWordBits < words_.size() && (words_[index / kWordBits] & bit(index)) != 0;
+  }
+
+ private:
+  static std::uint64_t bit(std::size_t index) { return std::uint64_t{1} << (index % kWordBits); }
+
+  // A word whose ids have all been handed out and have all died is never needed again.
+  void dropDeadWords() {
+    while (words_.size() > 1 && words_.front() == 0) {
+      words_.pop_front();
+      windowStart_ += kWordBits;
+    }
+  }
+
+  void moveFirstWordOut() {
+    for (std::size_t i = 0; i < kWordBits; ++i) {
+      if ((words_.front() & bit(i)) != 0) older_.push_back(windowStart_ + i);
+    }
+    words_.pop_front();
+    windowStart_ += kWordBits;
+  }
+
+  ObjectId last_ = 0;
+  ObjectId windowStart_ = 1;  // the id of the first bit of the first word
+  std::deque<std::uint64_t> words_;
+  std::vector<ObjectId> older_;  // ascending, all below windowStart_
+};
+
+Living& living() {
+  static Living ids;
   return ids;
 }
+
 }  // namespace
 
-ObjectId born() {
-  living().insert(++lastId);
-  return lastId;
-}
+ObjectId born() { return living().born(); }
 
-void died(ObjectId id) { living().erase(id); }
+void died(ObjectId id) { living().died(id); }
 
-bool alive(ObjectId id) { return living().count(id) != 0; }
+bool alive(ObjectId id) { return living().alive(id); }
 
 }  // namespace engine::liveness

@@ -25,7 +25,11 @@ Vec3 divided(Vec3 a, Vec3 b) {
 }  // namespace
 
 SceneObject::SceneObject(Runtime& runtime, SceneObject* parent, std::string name)
-    : runtime_(&runtime), parent_(parent), name_(std::move(name)), id_(liveness::born()) {}
+    : runtime_(&runtime),
+      parent_(parent),
+      name_(std::move(name)),
+      id_(liveness::born()),
+      activeInHierarchy_(parent == nullptr || parent->activeInHierarchy()) {}
 
 SceneObject::~SceneObject() {
   // Children and components go first, so nothing outlives the object it hangs on.
@@ -57,17 +61,16 @@ SceneObject& SceneObject::root() {
   return *node;
 }
 
-bool SceneObject::activeInHierarchy() const {
-  for (const SceneObject* node = this; node != nullptr; node = node->parent_) {
-    if (!node->active_) return false;
-  }
-  return true;
+void SceneObject::inheritActivity() {
+  activeInHierarchy_ = active_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+  for (const auto& child : children_) child->inheritActivity();
 }
 
 void SceneObject::setActive(bool active) {
   if (active == active_) return;
   bool was = activeInHierarchy();
   active_ = active;
+  inheritActivity();
   runtime_->liveComponentsChanged();
   bool now = activeInHierarchy();
   if (was != now && !runtime_->loading()) propagateActivity(now);

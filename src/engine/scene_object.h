@@ -41,7 +41,7 @@ class SceneObject {
 
   // Activity.
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void setActive(bool active);
 
   // Transform.
@@ -87,12 +87,16 @@ class SceneObject {
   // Sends the component its last moments and frees it.
   void removeComponent(Component& component);
   std::unique_ptr<SceneObject> releaseChild(SceneObject& child);
+  // Frames and lookups ask for the activity in the hierarchy of many objects, so each object
+  // keeps it, and a switch brings the branch below up to date at once.
+  void inheritActivity();
 
   Runtime* runtime_;
   SceneObject* parent_;
   std::string name_;
   ObjectId id_;
   bool active_ = true;
+  bool activeInHierarchy_ = true;  // this one and every parent active
   Vec3 localPosition_{};
   Vec3 localRotation_{};
   Vec3 localScale_{1.0f, 1.0f, 1.0f};

@@ -36,6 +36,10 @@ void TurnLine::update() {
   const TurnStanding standing{
       match->turnPointsInPlay(), match->moversTotalAfterBank(),
       match->CollectScoreBtn->activeSelf() && match::interactable(*match->CollectScoreBtn)};
-  label->text = turnLineText(standing);
+  if (standing != written_) {
+    writtenText_ = turnLineText(standing);
+    written_ = standing;
+  }
+  if (label->text != writtenText_) label->text = writtenText_;
   label->color = standing.bankOpen ? openColor : closedColor;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/component.h"
@@ -14,6 +15,7 @@ struct TurnStanding {
   int points = 0;          // on the turn's rows so far
   int totalAfterBank = 0;  // the mover's grand total once those points are banked
   bool bankOpen = false;   // the collect button may be pressed now
+  bool operator==(const TurnStanding&) const = default;
 };
 
 // "TURN 350 · BANK → 1400" while the turn may bank; below the threshold, from how many points it
@@ -31,4 +33,9 @@ class TurnLine : public engine::Component {
   engine::TextLabel* label = nullptr;
   engine::Color openColor{};    // while the turn may bank
   engine::Color closedColor{};  // while it may not yet
+
+ private:
+  // The line changes a few times a turn; it is written again only then, not every frame.
+  std::optional<TurnStanding> written_;
+  std::string writtenText_;
 };
