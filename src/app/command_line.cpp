@@ -288,6 +288,11 @@ class Parser {
                      "(perfect)")
         ->type_name("bot|perfect")
         ->check(CLI::IsMember({"bot", "perfect"}));
+    simulate_
+        ->add_option("--record", options.recordInto,
+                     "record every match into the match records of DIR, for farkle replay "
+                     "(the wallets stay in memory)")
+        ->type_name("DIR");
     simulate_->add_option("--level", level_, "the computer's level (default normal)")
         ->type_name("easy|normal|expert")
         ->check(CLI::IsMember({"easy", "normal", "expert"}));

@@ -55,7 +55,8 @@ struct MatchOutcome {
 MatchOutcome playMatch(engine::Runtime& runtime, const SimulatedMatch& terms);
 
 // Plays the matches of seeds firstSeed, firstSeed + 1, ... and prints what they add up to; 1 when
-// a match got stuck, 2 when the bet screen offers no such goal or stake.
+// a match got stuck, 2 when the bet screen offers no such goal or stake or the matches cannot be
+// recorded as asked.
 int runSimulation(const SimulationOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace app

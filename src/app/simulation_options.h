@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "game/opponent/computer_level.h"
@@ -27,6 +28,8 @@ struct SimulationOptions {
   // Player 1 plays the odds instead of tapping as a person would.
   bool perfectPlayer1 = false;
   ComputerLevel level = ComputerLevel::NORMAL;
+  // A data folder whose match records get every match; none when empty.
+  std::string recordInto;
 };
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "app/script/game_setup.h"
 #include "app/simulate.h"
 #include "app/simulation_figures.h"
+#include "app/simulation_records.h"
 #include "app/simulation_terms.h"
 #include "engine/headless.h"
 #include "engine/memory_settings_store.h"
@@ -21,6 +22,7 @@ namespace app {
 namespace {
 
 constexpr int kNoSuchOffer = 2;
+constexpr int kCannotRecord = 2;
 constexpr int kStuck = 1;
 
 using Wallets = std::array<SimulationFigures::WalletChange, 2>;
@@ -79,6 +81,11 @@ int runSimulation(const SimulationOptions& options, std::ostream& out, std::ostr
   terms.level = options.level;
   terms.perfectPlayer1 = options.perfectPlayer1;
   const auto walletsOffered = dynamic_cast<const engine::MemorySettingsStore&>(runtime.settings());
+  std::unique_ptr<records::MatchRecorder> recorder;
+  if (!options.recordInto.empty()) {
+    recorder = recordSimulation(runtime, options.recordInto, err);
+    if (!recorder) return kCannotRecord;
+  }
   SimulationFigures figures(options, terms);
   for (int i = 0; i < options.matches; ++i) {
     terms.seed = options.firstSeed + static_cast<std::uint64_t>(i);

@@ -1,6 +1,7 @@
 // The record commands of the real program: a recorded match replays headless as it ended, from
 // the data folder and from an exported file; a changed record says it ended otherwise; the
-// statistics come out as text and JSON; mistakes get one line and a non-zero status.
+// statistics come out as text and JSON; simulated matches recorded with --record replay as they
+// ended; mistakes get one line and a non-zero status.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -84,11 +85,31 @@ TEST_F(RecordCommands, RefuseMistakesInOneLine) {
       {"replay 1 --speed 3 --headless" + data(), 2, "write 1, 2 or 4"},
       {"record export x out.farkle" + data(), 2, "bad record id x"},
       {"stats --headless" + data(), 2, "--headless is for replay only"},
+      {"simulate 1 --record " + (dir_.path() / "settings.db").string(), 2,
+       "cannot record the matches in"},
   };
   for (const auto& c : cases) {
     const Finished finished = runFarkle(c.arguments);
     EXPECT_EQ(finished.status, c.status) << c.arguments << ": " << finished.output;
     EXPECT_TRUE(contains(finished.output, c.says)) << c.arguments << ": " << finished.output;
+  }
+}
+
+// tools/replay_proof.sh on a small sample: simulated matches of every mode, recorded, replay in
+// a process of their own as they ended.
+TEST(SimulatedRecords, ReplayAsTheMatchesEnded) {
+  TempDir dir;
+  const std::string folder = dir.path().string();
+  for (const char* mode : {"SINGLE_PLAYER", "MULTI_PLAYER", "VsCOMPUTER"}) {
+    const Finished simulated = runFarkle(std::string("simulate 1 --power on --seed 40 --mode ") +
+                                         mode + " --record " + folder);
+    EXPECT_EQ(simulated.status, 0) << simulated.output;
+  }
+  for (const char* id : {"1", "2", "3"}) {
+    const Finished replayed =
+        runFarkle(std::string("replay ") + id + " --headless --data-dir " + folder);
+    EXPECT_EQ(replayed.status, 0) << replayed.output;
+    EXPECT_TRUE(contains(replayed.output, "as the match ended")) << replayed.output;
   }
 }
 
