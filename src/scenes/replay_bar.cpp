@@ -16,13 +16,11 @@ namespace {
 using namespace ui;
 using engine::Color;
 
-constexpr Vec2 kBarSize{1060.0f, 172.0f};
-// The strip hangs this far under the screen's top edge.
-constexpr float kBarInset = 8.0f;
-constexpr Place kStatus{kTop, kCentre, {0.0f, -38.0f}, {1000.0f, 50.0f}};
+constexpr Vec2 kBarSize{1080.0f, 180.0f};
+constexpr Place kStatus{kTop, kCentre, {0.0f, -44.0f}, {1000.0f, 50.0f}};
 constexpr float kStatusFont = 30.0f;
 // The controls' row, its middle this far under the strip's top edge.
-constexpr float kRowDown = 114.0f;
+constexpr float kRowDown = 122.0f;
 constexpr float kButtonHeight = 84.0f;
 constexpr float kButtonFont = 36.0f;
 constexpr float kPlayWidth = 180.0f;
@@ -32,7 +30,7 @@ constexpr float kLeaveWidth = 180.0f;
 constexpr float kGap = 12.0f;
 
 // Dark enough that the match's own buttons under the strip do not show through.
-constexpr Color kStripDark{0.02f, 0.08f, 0.05f, 0.97f};
+constexpr Color kStripDark{0.02f, 0.08f, 0.05f, 1.0f};
 constexpr Color kPlayGreen{0.1f, 0.55f, 0.2f, 1.0f};
 constexpr Color kSpeedChosen{0.85f, 0.65f, 0.1f, 1.0f};
 constexpr Color kSpeedOffered{0.16f, 0.24f, 0.2f, 1.0f};
@@ -86,7 +84,7 @@ ReplayBar ReplayBar::build(engine::Runtime& runtime, const ReplayBarActions& act
   SceneObject& pane = filling(canvas, "ReplayPane");
   addImage(pane, {}).color = engine::colors::clear;
   SceneObject& strip =
-      uiObject(pane, "ReplayStrip", centreAt(kTop, {0.0f, -kBarInset - kBarSize.y / 2}, kBarSize));
+      uiObject(pane, "ReplayStrip", centreAt(kTop, {0.0f, -kBarSize.y / 2}, kBarSize));
   addImage(strip, art::hudPictures().plainButton).color = kStripDark;
   ReplayBar bar;
   bar.status_ = &label(strip, "ReplayStatus", kStatus, "", kStatusFont);
