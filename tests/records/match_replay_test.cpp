@@ -1,8 +1,12 @@
-// A recorded match replays to the very end it had, on a fresh game, and a record of other
-// rules, or one that names what the game does not have, refuses with its reason.
+// A recorded match replays to the very end it had, on a fresh game, also when an earlier build
+// recorded it, and a record of other rules, or one that names what the game does not have,
+// refuses with its reason.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/records/match_tally.h"
+#include "app/records/record_file.h"
 #include "records/record_fixture.h"
 
 namespace {
@@ -45,6 +49,28 @@ TEST_P(ReplaySeeds, EndAsTheMatchDid) {
 
 INSTANTIATE_TEST_SUITE_P(Records, ReplaySeeds,
                          testing::Combine(testing::Values(1, 7, 23, 42), testing::Bool()));
+
+// Matches an earlier build recorded, kept as record files: the 28th match of a simulated run
+// against the computer with power dice, whose clock began at 4463 s. A build replays each to the
+// end it had, or refuses it as played by other rules; one that ends otherwise means that a
+// change moved what recorded inputs do with the fingerprint unmoved, and players' records would
+// replay into other matches: raise RulesProbe::kMatchEdition, and record the fixture again.
+TEST(RecordFixtures, OfAnEarlierBuildReplayAsTheyEndedOrRefuse) {
+  for (const char* name : {"vs_computer_28th_of_a_run.farkle"}) {
+    std::ifstream in(std::filesystem::path(FARKLE_SOURCE_DIR) / "tests/records/fixtures" / name);
+    const records::RecordFileRead read = records::readRecordFile(in);
+    ASSERT_TRUE(read.record) << name << ": " << read.error;
+    const Replayed replayed = replay(*read.record);
+    if (replayed.refused) {
+      EXPECT_NE(replayed.refused->find("other rules"), std::string::npos) << *replayed.refused;
+      continue;
+    }
+    EXPECT_TRUE(replayed.ended) << name;
+    EXPECT_EQ(record_fixture::describedValues(replayed.outcome),
+              record_fixture::describedValues(read.record->outcome))
+        << name;
+  }
+}
 
 TEST(RecordRefusals, SayWhyInOneLine) {
   const engine::Record record = recordedMatch(3, true);
