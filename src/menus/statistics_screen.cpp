@@ -55,6 +55,7 @@ void StatisticsScreen::describe(engine::Members& members) {
       .field(MEMBER(ChartColumns))
       .field(MEMBER(WonBarSprite))
       .field(MEMBER(LostBarSprite))
+      .field(MEMBER(ChartScale))
       .field(MEMBER(ChartScaleText))
       .field(MEMBER(ChartEmptyText))
       .field(MEMBER(uiController))
@@ -102,6 +103,7 @@ void StatisticsScreen::show() {
 
 void StatisticsScreen::showChart(const ModeStatistics& figures) {
   const int top = scaleTop(figures.last);
+  ChartScale->setActive(!figures.last.empty());
   ChartScaleText->text = std::to_string(top);
   ChartEmptyText->object().setActive(figures.last.empty());
   for (std::size_t i = 0; i < ChartColumns.size(); ++i) {

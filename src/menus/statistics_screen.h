@@ -45,6 +45,8 @@ class StatisticsScreen : public engine::Component {
   std::vector<engine::SceneObject*> ChartColumns;
   engine::Picture WonBarSprite;
   engine::Picture LostBarSprite;
+  // The numbers up the chart's side, the top one its scale's; not there while nothing is charted.
+  engine::SceneObject* ChartScale = nullptr;
   engine::TextLabel* ChartScaleText = nullptr;
   engine::TextLabel* ChartEmptyText = nullptr;
   // Plays the click of every button of the screen.

@@ -126,11 +126,13 @@ void buildChart(SceneObject& figures, StatisticsScreen& screen, float drop) {
   const float plotDrop = drop + kChartCaptionHeight + kChartCaptionGap;
   SceneObject& plot =
       uiObject(figures, "Chart", at(kTop, {0.0f, -plotDrop}, {kInnerWidth, kPlotHeight}));
+  SceneObject& scale = filling(plot, "ChartScale");
+  screen.ChartScale = &scale;
   screen.ChartScaleText =
-      &tinted(label(plot, "ChartScaleText", at(kTopLeft, {}, {kScaleWidth, kChartCaptionHeight}),
+      &tinted(label(scale, "ChartScaleText", at(kTopLeft, {}, {kScaleWidth, kChartCaptionHeight}),
                     "", kSmallFont, engine::TextAlign::Left),
               pal::textMuted);
-  tinted(label(plot, "ChartFoot", at({0.0f, 0.0f}, {}, {kScaleWidth, kChartCaptionHeight}), "0",
+  tinted(label(scale, "ChartFoot", at({0.0f, 0.0f}, {}, {kScaleWidth, kChartCaptionHeight}), "0",
                kSmallFont, engine::TextAlign::Left),
          pal::textMuted);
   image(plot, "ChartTopLine", at(kTopRight, {}, {kColumnsWidth, kBaseLineHeight}),
