@@ -65,18 +65,18 @@ bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeI
 
 const Members& Component::members() {
   if (!members_) {
-    members_ = std::make_unique<Members>();
+    members_ = std::make_shared<Members>();
     describe(*members_);
   }
   return *members_;
 }
 
 bool Component::callOperation(std::string_view name) {
-  const std::function<void()>* op = members().findOperation(name);
+  members();
+  const std::shared_ptr<Members> kept = members_;
+  const std::function<void()>* op = kept->findOperation(name);
   if (op == nullptr) return false;
-  // Called from a copy: the operation may unload the scene, and with it this component.
-  std::function<void()> call = *op;
-  call();
+  (*op)();
   return true;
 }
 

@@ -102,7 +102,9 @@ class Component {
   bool live_ = false;
   bool updates_ = false;
   bool timed_ = false;  // tells of its own events: busy() or nextEventIn()
-  std::unique_ptr<Members> members_;
+  // Shared with a call in progress: the operation may unload the scene, and with it this
+  // component.
+  std::shared_ptr<Members> members_;
 };
 
 // A class that leaves a moment alone names the base's own function when asked for it.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <deque>
 #include <vector>
 
 namespace engine::liveness {
@@ -22,9 +21,9 @@ class Living {
   ObjectId born() {
     const ObjectId id = ++last_;
     const std::size_t index = id - windowStart_;
-    if (index / kWordBits >= words_.size()) words_.push_back(0);
-    words_[index / kWordBits] |= bit(index);
-    if (words_.size() > kLongestWindowWords) moveFirstWordOut();
+    if (index / kWordBits >= windowWords()) words_.push_back(0);
+    word(index) |= bit(index);
+    if (windowWords() > kLongestWindowWords) moveFirstWordOut();
     return id;
   }
 
@@ -35,38 +34,49 @@ class Living {
       return;
     }
     const std::size_t index = id - windowStart_;
-    if (index / kWordBits < words_.size()) words_[index / kWordBits] &= ~bit(index);
+    if (index / kWordBits < windowWords()) word(index) &= ~bit(index);
     dropDeadWords();
   }
 
   bool alive(ObjectId id) const {
     if (id < windowStart_) return std::binary_search(older_.begin(), older_.end(), id);
     const std::size_t index = id - windowStart_;
-    return index / kWordBits < words_.size() && (words_[index / kWordBits] & bit(index)) != 0;
+    return index / kWordBits < windowWords() && (word(index) & bit(index)) != 0;
   }
 
  private:
   static std::uint64_t bit(std::size_t index) { return std::uint64_t{1} << (index % kWordBits); }
+  std::size_t windowWords() const { return words_.size() - first_; }
+  std::uint64_t& word(std::size_t index) { return words_[first_ + index / kWordBits]; }
+  std::uint64_t word(std::size_t index) const { return words_[first_ + index / kWordBits]; }
+  std::uint64_t firstWord() const { return words_[first_]; }
+
+  // The words before the window are let go in one piece, once they are as many as those in it.
+  void leaveFirstWord() {
+    ++first_;
+    windowStart_ += kWordBits;
+    if (first_ >= windowWords()) {
+      words_.erase(words_.begin(), words_.begin() + static_cast<std::ptrdiff_t>(first_));
+      first_ = 0;
+    }
+  }
 
   // A word whose ids have all been handed out and have all died is never needed again.
   void dropDeadWords() {
-    while (words_.size() > 1 && words_.front() == 0) {
-      words_.pop_front();
-      windowStart_ += kWordBits;
-    }
+    while (windowWords() > 1 && firstWord() == 0) leaveFirstWord();
   }
 
   void moveFirstWordOut() {
     for (std::size_t i = 0; i < kWordBits; ++i) {
-      if ((words_.front() & bit(i)) != 0) older_.push_back(windowStart_ + i);
+      if ((firstWord() & bit(i)) != 0) older_.push_back(windowStart_ + i);
     }
-    words_.pop_front();
-    windowStart_ += kWordBits;
+    leaveFirstWord();
   }
 
   ObjectId last_ = 0;
-  ObjectId windowStart_ = 1;  // the id of the first bit of the first word
-  std::deque<std::uint64_t> words_;
+  ObjectId windowStart_ = 1;          // the id of the first bit of the first word
+  std::vector<std::uint64_t> words_;  // the window starts at words_[first_]
+  std::size_t first_ = 0;
   std::vector<ObjectId> older_;  // ascending, all below windowStart_
 };
 
