@@ -12,6 +12,7 @@
 #include "backend/sdl/sdl_audio.h"
 #include "backend/sdl/sdl_handles.h"
 #include "backend/sdl/sdl_text_measurer.h"
+#include "backend/sdl/software_gl_threads.h"
 #include "engine/headless.h"
 #include "engine/runtime.h"
 
@@ -170,6 +171,7 @@ int run(engine::Runtime& runtime, DesktopOptions options) {
   if (windowlessUnasked()) return fail(kNoWindow, "no display server answered");
   WindowPtr window = openWindow(options);
   if (!window) return fail(kNoWindow, SDL_GetError());
+  chooseSoftwareRasteriserThreads(window.get());
   RendererPtr renderer = openRenderer(window.get());
   if (!renderer) return fail("cannot draw in the window", SDL_GetError());
   InstalledBackend installed(runtime);
