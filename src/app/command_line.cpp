@@ -239,8 +239,8 @@ class Parser {
                   ->footer("Also: --seed S, --actions N (farkle --help)");
     odds_ = addOddsCommand(app_, line.odds);
     replay_ = app_.add_subcommand("replay",
-                                  "play a recorded match back: the newest, record ID, or a "
-                                  "record FILE")
+                                  "play a recorded match back in a window, or turn by turn "
+                                  "with --headless: the newest, record ID, or a record FILE")
                   ->fallthrough()
                   ->footer(
                       "Also: --last, --speed N, --headless, --data-dir DIR, --size WIDTHxHEIGHT, "

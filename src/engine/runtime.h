@@ -123,8 +123,10 @@ class Runtime {
   void advance(double realSeconds);
   FrameDriver* frameDriver() const { return frameDriver_; }
   void driveFramesWith(FrameDriver* driver) { frameDriver_ = driver; }
-  // A scene load waits for the end of the frame.
+  // A scene load waits for the end of the frame, and may be called off before it: a replay
+  // stays on its table when the match it plays leaves it.
   bool sceneLoadRequested() const { return requestedScene_.has_value(); }
+  void cancelSceneLoad() { requestedScene_.reset(); }
   // Something is still to happen: a delayed call, a sequence, a tween, an ending animation.
   bool busy() const;
   // A component waits for its start, as a scene loaded at the end of a frame does until the

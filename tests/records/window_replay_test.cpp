@@ -6,6 +6,7 @@
 
 #include "app/records/window_replays.h"
 #include "engine/input/pointer.h"
+#include "engine/object_path.h"
 #include "engine/render/world_view.h"
 #include "engine/ui/button.h"
 #include "game/match/farkle_dust_bin_controller.h"
@@ -57,6 +58,16 @@ struct WatchingGame {
   }
   void press(const char* name) { runtime.find(name)->get<engine::Button>()->press(); }
 };
+
+// Shown or not.
+engine::SceneObject& named(const engine::Runtime& runtime, std::string_view name) {
+  engine::SceneObject* found = nullptr;
+  runtime.forEachObject([&](engine::SceneObject& object) {
+    if (found == nullptr && object.name() == name) found = &object;
+  });
+  EXPECT_NE(found, nullptr) << name;
+  return *found;
+}
 
 std::string outcomeAt(int speed, int& displayFrames) {
   WatchingGame watching(11);
@@ -162,6 +173,43 @@ TEST(WindowReplay, OpensFromAHistoryRowAndGoesBackToIt) {
   const auto* history = runtime.findComponent<MatchHistory>();
   ASSERT_NE(history, nullptr) << "the history is open again";
   EXPECT_TRUE(runtime.find("HistoryRow1")->activeInHierarchy());
+}
+
+// A surrender loads the main menu at the end of the frame after it; the replay ends before that
+// frame, on the table, instead of building the menu on the replay's copies.
+TEST(WindowReplay, AGivenUpMatchEndsOnItsTable) {
+  WatchingGame watching(3);
+  engine::Runtime& runtime = watching.runtime;
+  engine::Record givenUp = *runtime.records().load(watching.id);
+  {
+    records::WindowReplay& replay = watching.open();
+    (void)replay;
+    givenUp.inputs.resize(1);
+    for (const char* button : {"AskToSurrender:1", "SurrenderGame"}) {
+      givenUp.inputs.push_back({givenUp.inputs.front().frame,
+                                engine::InputKind::Press,
+                                engine::pathOf(named(runtime, button)),
+                                "",
+                                {}});
+    }
+    watching.press("ReplayLeave");
+    runtime.advance(kDisplayFrame);
+  }
+  givenUp.status = engine::RecordStatus::GivenUp;
+  const engine::RecordId id = runtime.records().begin(givenUp);
+  for (const engine::RecordedInput& input : givenUp.inputs) runtime.records().append(id, input);
+  runtime.records().close(id, givenUp.status, {});
+
+  runtime.application().playRecord(id);
+  runtime.advance(kDisplayFrame);
+  records::WindowReplay& replay = *watching.replays.current();
+  watching.watchToTheEnd(replay);
+  EXPECT_TRUE(replay.ended());
+  EXPECT_FALSE(replay.failure()) << *replay.failure();
+  EXPECT_EQ(runtime.sceneName(), "GAMEPLAY");
+  const std::string& status = runtime.find("ReplayStatus")->get<engine::TextLabel>()->text;
+  EXPECT_EQ(status.rfind("GIVEN UP AT ", 0), 0u) << status;
+  EXPECT_FALSE(runtime.startsPending());
 }
 
 TEST(WindowReplay, ARecordThatIsNotThereSaysSo) {

@@ -52,8 +52,8 @@ class MatchReplay final : public engine::InputRecorder {
   std::optional<std::string> deliverDueInputs();
   double nextStep() const;
   void playFrame();
-  // The match asked to leave its scene (a surrender): a replay that stays on the table ends
-  // before the frame that would leave it, with what the match came to.
+  // The match asked to leave its scene (a surrender): a replay that stays on the table calls
+  // the load off and ends there, with what the match came to.
   void endHere();
   // Heard or silent from now on: a replay watched at the match's own pace sounds as it did.
   void hearSound(bool heard);

@@ -75,7 +75,7 @@ void WindowReplay::drive(double realSeconds) {
       owed_ -= replay_->nextStep();
       if (!playOneFrame()) break;
     }
-  } else if (ended_ && !runtime_.sceneLoadRequested() && runtime_.busy()) {
+  } else if (ended_ && runtime_.busy()) {
     // What the end set moving (the game-over dialog) moves on in real time.
     runtime_.frame(realSeconds);
   }
@@ -89,7 +89,6 @@ void WindowReplay::drive(double realSeconds) {
 // table as it was before.
 void WindowReplay::letStartsRun() {
   for (int i = 0; i < kFramesToStart && runtime_.startsPending() && !left_; ++i) {
-    if (runtime_.sceneLoadRequested()) return;
     if (ended_) {
       runtime_.frame(engine::Clock::kFrameSeconds);
     } else {
@@ -110,7 +109,10 @@ bool WindowReplay::playOneFrame() {
     end(kUnfinished);
     return false;
   }
-  if (runtime_.sceneLoadRequested()) replay_->endHere();
+  if (runtime_.sceneLoadRequested()) {
+    runtime_.cancelSceneLoad();
+    replay_->endHere();
+  }
   if (!replay_->ended()) replay_->playFrame();
   if (replay_->ended()) {
     end(replayResult(replay_->record().setup, replay_->watch().outcome()));
