@@ -49,7 +49,7 @@ void AIController::start() {
   // Every round keeps the order of the first.
   humanFirst_ = match::player1Moves();
   if (computerLevel == ComputerLevel::EXPERT) {
-    expert_ = std::make_unique<ExpertPlay>(AppController::CurrentGoalValue);
+    expert_ = std::make_unique<ExpertPlay>(AppController::CurrentGoalValue, humanFirst_);
   }
 }
 

@@ -2,8 +2,11 @@
 
 #include "game/rules/match_odds.h"
 #include "game/rules/odds_tables.h"
+#include "game/rules/shipped_odds_tables.h"
 
-ExpertPlay::ExpertPlay(int goal) : adviser_(odds_tables::of(goal)) {}
+ExpertPlay::ExpertPlay(int goal, bool humanFirst) : adviser_(odds_tables::of(goal)) {
+  rules::exactOddsTable(goal, humanFirst ? rules::FirstMover::Human : rules::FirstMover::Computer);
+}
 
 bool ExpertPlay::advance() const { return odds_tables::advance(adviser_.alone()); }
 

@@ -18,7 +18,9 @@ class GameManager;
 // normal computer (docs/odds.md).
 class ExpertPlay {
  public:
-  explicit ExpertPlay(int goal);
+  // The exact table of the match's goal and order is unpacked here, as the match starts, rather
+  // than at the computer's first throw.
+  ExpertPlay(int goal, bool humanFirst);
 
   // Asked once a frame until its tables are ready; true once they are.
   bool advance() const;

@@ -12,6 +12,7 @@
 #include "game/match/play_mode.h"
 #include "game/rules/match_odds.h"
 #include "game/rules/odds_tables.h"
+#include "game/rules/shipped_odds_tables.h"
 
 namespace {
 
@@ -80,6 +81,12 @@ void HintAdviser::update() {
   if (game == nullptr) return;
   if (!adviser_) {
     adviser_ = std::make_unique<rules::Adviser>(odds_tables::of(AppController::CurrentGoalValue));
+    // The exact table of a match against the computer is unpacked with the tables, rather than
+    // at the first throw.
+    if (match::twoPlayerMode()) {
+      rules::exactOddsTable(AppController::CurrentGoalValue,
+                            humanFirst_ ? rules::FirstMover::Human : rules::FirstMover::Computer);
+    }
   }
   const bool awaiting = game->awaitsRollAnalysis();
   if (awaiting) {
