@@ -9,7 +9,7 @@ namespace app {
 ArtWarmUp::ArtWarmUp() {
   try {
     makers_.emplace_back([] {
-      art::musicLoop();
+      art::musicLoop()->make();
       art::hudSound(art::HudSound::ButtonClick);
     });
   } catch (const std::system_error&) {

@@ -29,13 +29,15 @@ engine::SoundClip clipOf(std::string name, synth::Track track) {
   return clip;
 }
 
-// The music is most of the sound the game holds: it keeps 16-bit steps, which no ear tells from
-// the floats at the music's quiet level.
-engine::SoundClip compactClipOf(std::string name, synth::Track track) {
+// The music is most of the sound the game holds: it is synthesised only when it is about to
+// play, and keeps 16-bit steps, which no ear tells from the floats at the music's quiet level.
+engine::SoundClip musicClip() {
   auto clip = std::make_shared<engine::SoundData>();
-  clip->name = std::move(name);
+  clip->name = "MenuMusic";
   clip->sampleRate = synth::kSampleRate;
-  clip->compactSamples = engine::SoundData::compacted(std::move(track).takeSamples());
+  clip->synthesis = [](engine::SoundData& music) {
+    music.compactSamples = engine::SoundData::compacted(musicTrack().takeSamples());
+  };
   return clip;
 }
 
@@ -51,10 +53,14 @@ engine::SoundClip synthesizeHudSound(HudSound sound) {
   return clipOf(kHudSoundNames.at(static_cast<std::size_t>(sound)), effectSound(sound));
 }
 
-engine::SoundClip synthesizeMusicLoop() { return compactClipOf("MenuMusic", musicTrack()); }
+engine::SoundClip synthesizeMusicLoop() {
+  engine::SoundClip music = musicClip();
+  music->make();
+  return music;
+}
 
 const engine::SoundClip& musicLoop() {
-  static const engine::SoundClip clip = synthesizeMusicLoop();
+  static const engine::SoundClip clip = musicClip();
   return clip;
 }
 

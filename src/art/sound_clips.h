@@ -24,8 +24,8 @@ enum class HudSound {
 const engine::SoundClip& hudSound(HudSound sound);
 
 // The menus' background music: a quiet tune of sixteen bars over a pad and a bass, close to a
-// minute long, that loops without a seam, synthesized on first use. Its clip is named
-// "MenuMusic".
+// minute long, that loops without a seam. Its clip is named "MenuMusic"; its samples are
+// synthesized the first time it is about to play (engine::SoundData::make).
 const engine::SoundClip& musicLoop();
 
 // Fresh syntheses, for measuring what start-up synthesis costs and for checking that it gives

@@ -47,7 +47,21 @@ std::vector<std::int16_t> SoundData::compacted(const std::vector<float>& samples
   return steps;
 }
 
+void SoundData::make() const {
+  std::call_once(made_, [this] {
+    // A clip is shared read-only once made; its synthesis is its one writer, before any player
+    // reads it.
+    if (synthesis) synthesis(const_cast<SoundData&>(*this));
+  });
+}
+
+double SoundData::seconds() const {
+  make();
+  return sampleRate > 0 ? double(length()) / sampleRate : 0.0;
+}
+
 std::vector<float> SoundData::allSamples() const {
+  make();
   if (!samples.empty()) return samples;
   std::vector<float> all;
   all.reserve(compactSamples.size());

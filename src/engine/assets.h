@@ -63,6 +63,14 @@ struct SoundData {
   int sampleRate = 44100;
   std::vector<float> samples;
   std::vector<std::int16_t> compactSamples;  // steps of 1 / kCompactSteps
+  // Set for a clip whose samples are synthesised only when something is about to play it, as
+  // the music is: a headless run, which plays nothing aloud, never synthesises it.
+  std::function<void(SoundData&)> synthesis;
+
+  // Synthesises the samples of a clip that has a synthesis, once, on whichever thread asks
+  // first; the others wait for it. A player makes each clip before its mixer sees it: the mixer
+  // reads the samples from the sound device's own thread, where nothing may wait.
+  void make() const;
 
   static constexpr float kCompactSteps = 32768.0f;
   // Samples in -1..1 as 16-bit steps, rounded, the full scale clipped to the largest step.
@@ -72,9 +80,13 @@ struct SoundData {
   float sample(std::size_t i) const {
     return samples.empty() ? float(compactSamples[i]) / kCompactSteps : samples[i];
   }
-  // Every sample as a float, for a player that takes them all at once.
+  // Every sample as a float, for a player that takes them all at once; made first.
   std::vector<float> allSamples() const;
-  double seconds() const { return sampleRate > 0 ? double(length()) / sampleRate : 0.0; }
+  // Made first.
+  double seconds() const;
+
+ private:
+  mutable std::once_flag made_;
 };
 using SoundClip = std::shared_ptr<const SoundData>;
 

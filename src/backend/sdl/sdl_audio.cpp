@@ -54,6 +54,8 @@ void SdlAudio::callback(void* self, Uint8* stream, int bytes) {
 }
 
 engine::AudioOutput::Voice SdlAudio::play(const engine::SoundClip& clip, float volume, bool loop) {
+  // Outside the lock: the sound device must not wait while the music is synthesised.
+  if (clip) clip->make();
   DeviceLock lock(device_);
   dropFinished();
   engine::MixVoice voice;

@@ -24,7 +24,9 @@ int WebAudio::idOf(const engine::SoundClip& clip) {
 // Voice numbers stay far below 2^53, so they pass to the browser's numbers exactly.
 engine::AudioOutput::Voice WebAudio::play(const engine::SoundClip& clip, float volume, bool loop) {
   Voice voice = ++lastVoice_;
-  if (!clip || clip->length() == 0) return voice;
+  if (!clip) return voice;
+  clip->make();
+  if (clip->length() == 0) return voice;
   farkle_audio_play(double(voice), idOf(clip), volume, loop);
   return voice;
 }
