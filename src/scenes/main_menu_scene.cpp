@@ -189,9 +189,11 @@ SceneObject& buildSettings(UI_Controller& ui, SceneObject& layer) {
       &SettingDialoge::MusicVolumSettingFun, &SettingDialoge::SoundVolumSettingFun);
   settings.MusicSlider = sliders.music;
   settings.SoundSlider = sliders.sound;
-  button(content, "DialogeCloseFun:SettingDB",
-         at(kTopRight, {-kEdgeInset, -kEdgeInset}, kCornerButtonSize), pictures.roundButton, "X",
-         [&ui, &dialog] { ui.DialogeCloseFun(&dialog); });
+  SceneObject& close =
+      button(content, "DialogeCloseFun:SettingDB",
+             at(kTopRight, {-kEdgeInset, -kEdgeInset}, kCornerButtonSize), pictures.roundButton,
+             "X", [&ui, &dialog] { ui.DialogeCloseFun(&dialog); });
+  ui.backKeyCloseButtons.push_back(close.get<engine::Button>());
   button(content, "ClosedDb_AndSetColorValueIntolist", dialogButton(0.0f), pictures.startButton,
          "DONE", [&settings] { settings.ClosedDb_AndSetColorValueIntolist(); });
   return dialog;
@@ -208,8 +210,9 @@ SceneObject& buildRating(UI_Controller& ui, SceneObject& layer) {
         kBodyFont);
   button(content, "Clicked", dialogButton(-kRatingButtonX), pictures.startButton, "RATE NOW",
          [&rating] { rating.Clicked(); });
-  button(content, "CloseDB", dialogButton(kRatingButtonX), pictures.smallButton, "LATER",
-         [&rating] { rating.CloseDB(); });
+  SceneObject& later = button(content, "CloseDB", dialogButton(kRatingButtonX),
+                              pictures.smallButton, "LATER", [&rating] { rating.CloseDB(); });
+  ui.backKeyCloseButtons.push_back(later.get<engine::Button>());
   return dialog;
 }
 
