@@ -290,6 +290,7 @@ void Runtime::endOfFrame() {
 }
 
 void Runtime::frame(double seconds) {
+  inFrame_ = true;
   frameClock_.advance(seconds);
   clock_.advance(gamePaused() ? 0.0 : seconds);
   input_.beginFrame();
@@ -305,6 +306,7 @@ void Runtime::frame(double seconds) {
   ageNotice();
   retrySaving();
   input_.endFrame();
+  inFrame_ = false;
   if (inputRecorder_ != nullptr) inputRecorder_->frameRan(clock_.delta());
 }
 

@@ -115,6 +115,9 @@ class Runtime {
   void loadSceneNow(std::string_view name);
   const std::string& sceneName() const { return sceneName_; }
   bool loading() const { return loading_; }
+  // A frame is running: a scene loaded now is loaded at its end, or in the middle of it, and
+  // starts in the next frame.
+  bool inFrame() const { return inFrame_; }
 
   // Frames and input.
   void frame(double seconds = Clock::kFrameSeconds);
@@ -253,6 +256,7 @@ class Runtime {
   std::string sceneName_;
   std::optional<std::string> requestedScene_;
   bool loading_ = false;
+  bool inFrame_ = false;
   WeakRef<SceneObject> selected_;
   Runtime* previous_ = nullptr;
 };

@@ -7,6 +7,7 @@
 
 #include "app/records/match_tally.h"
 #include "app/records/record_file.h"
+#include "engine/ui/screen_overlay.h"
 #include "records/record_fixture.h"
 
 namespace {
@@ -49,6 +50,45 @@ TEST_P(ReplaySeeds, EndAsTheMatchDid) {
 
 INSTANTIATE_TEST_SUITE_P(Records, ReplaySeeds,
                          testing::Combine(testing::Values(1, 7, 23, 42), testing::Bool()));
+
+// A full-screen advert over the match's first frames, as the one every match after the first of
+// a run asks for when its screen comes up: it holds the game's clock still for half a second of
+// the frames' clock.
+class OpeningAdvert final : public engine::ScreenOverlay {
+ public:
+  static constexpr double kSeconds = 0.5;
+  std::string_view typeName() const override { return "OpeningAdvert"; }
+  engine::OverlayContent content() const override {
+    engine::OverlayContent content;
+    content.fullScreen = runtime().frameClock().now() < kSeconds;
+    return content;
+  }
+  std::optional<double> nextEventIn() const override {
+    const double left = kSeconds - runtime().frameClock().now();
+    return left > 0.0 ? std::optional<double>(left) : std::nullopt;
+  }
+  void closeFullScreen() override {}
+  void tapBanner() override {}
+};
+
+// Its first frames have no game time, and a replay runs them with no time at all: it must still
+// count them as the match's.
+TEST(ReplayedMatches, CountTheFramesThatCameUpUnderAnAdvert) {
+  engine::Record record;
+  {
+    record_fixture::RecordingGame game;
+    engine::SceneObject& advert = game.runtime.createObject("Advert");
+    game.runtime.keepAcrossLoads(advert);
+    advert.add<OpeningAdvert>();
+    app::playMatch(game.runtime, record_fixture::termsOf(5, true));
+    record = *game.runtime.records().load(game.runtime.records().newest(1).at(0).id);
+  }
+  ASSERT_EQ(record.inputs.at(0).pace.at(0), 0.0);
+  const Replayed replayed = replay(record);
+  ASSERT_FALSE(replayed.refused) << *replayed.refused;
+  EXPECT_EQ(record_fixture::describedValues(replayed.outcome),
+            record_fixture::describedValues(record.outcome));
+}
 
 // Matches an earlier build recorded, kept as record files: the 28th match of a simulated run
 // against the computer with power dice, whose clock began at 4463 s. A build replays each to the

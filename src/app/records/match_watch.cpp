@@ -1,5 +1,7 @@
 #include "app/records/match_watch.h"
 
+#include <utility>
+
 #include "engine/runtime.h"
 #include "game/match/game_manager.h"
 #include "menus/ui_controller.h"
@@ -9,7 +11,7 @@ namespace records {
 void MatchWatch::begin(const engine::Runtime& runtime,
                        std::vector<engine::SettingWrite> settingsAtStart) {
   watching_ = true;
-  loadedAt_ = runtime.frameClock().now();
+  inTheFrameOfTheLoad_ = runtime.inFrame();
   tally_ = {};
   settingsAtStart_ = std::move(settingsAtStart);
   outcome_.clear();
@@ -18,19 +20,19 @@ void MatchWatch::begin(const engine::Runtime& runtime,
 void MatchWatch::resume(std::vector<engine::SettingWrite> settingsAtStart,
                         const MatchTally& tally) {
   watching_ = true;
-  loadedAt_.reset();
+  inTheFrameOfTheLoad_ = false;
   settingsAtStart_ = std::move(settingsAtStart);
   outcome_.clear();
   tally_ = tally;
 }
 
-// A scene loaded at the end of a frame starts in the next one: the frame of the load is not yet
-// the match's, and a replay, which loads between frames, does not play it.
+// A scene loaded in a frame starts in the next one: the frame of the load is not yet the
+// match's, and a replay, which loads between frames, does not play it. The frames' clock cannot
+// tell that frame: a match that comes up under a full-screen advert runs its first frames with
+// the game's clock still, and a replay runs them with no time at all.
 MatchWatch::Frame MatchWatch::frameRan(engine::Runtime& runtime) {
   if (!watching_) return Frame::Outside;
-  const bool frameOfTheLoad = loadedAt_ && *loadedAt_ == runtime.frameClock().now();
-  loadedAt_.reset();
-  if (frameOfTheLoad) return Frame::Outside;
+  if (std::exchange(inTheFrameOfTheLoad_, false)) return Frame::Outside;
   GameManager* match = GameManager::GM_INSTANCE.get();
   if (match == nullptr) return Frame::Counted;
   tally_.afterFrame(*match);

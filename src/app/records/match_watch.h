@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -41,9 +40,8 @@ class MatchWatch {
   void end(engine::Runtime& runtime, bool finished);
 
   bool watching_ = false;
-  // The frames' clock when the scene loaded: a frame that ends with that clock is the one the
-  // load happened in, at its end.
-  std::optional<double> loadedAt_;
+  // The scene loaded in a frame, which is not yet the match's.
+  bool inTheFrameOfTheLoad_ = false;
   MatchTally tally_;
   std::vector<engine::SettingWrite> settingsAtStart_;
   std::vector<engine::SettingWrite> outcome_;
