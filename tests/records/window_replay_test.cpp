@@ -12,6 +12,7 @@
 #include "game/match/farkle_dust_bin_controller.h"
 #include "menus/match_history.h"
 #include "menus/player_pre_manager.h"
+#include "menus/ui_controller.h"
 #include "records/record_fixture.h"
 
 namespace {
@@ -74,6 +75,7 @@ std::string outcomeAt(int speed, int& displayFrames) {
   const engine::Record record = *watching.runtime.records().load(watching.id);
   const std::string storedBefore = describedValues(watching.runtime.settings().everything());
   const std::uint64_t randomBefore = watching.runtime.random().state();
+  UI_Controller::isSecondTimeGameRunning = false;
   records::WindowReplay& replay = watching.open();
   if (speed != 1) watching.press(fmt::format("ReplaySpeed:{}", speed).c_str());
   EXPECT_EQ(replay.speed(), speed);
@@ -88,6 +90,7 @@ std::string outcomeAt(int speed, int& displayFrames) {
   EXPECT_EQ(describedValues(watching.runtime.settings().everything()), storedBefore);
   EXPECT_EQ(AppController::CurrentGoalValue, kGoalChosen);
   EXPECT_EQ(watching.runtime.random().state(), randomBefore);
+  EXPECT_FALSE(UI_Controller::isSecondTimeGameRunning) << "the run's first match has no advert";
   EXPECT_EQ(watching.runtime.records().newest(10).size(), 1u) << "a replay records nothing";
   return outcome;
 }

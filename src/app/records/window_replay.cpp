@@ -11,6 +11,7 @@
 #include "engine/runtime.h"
 #include "game/match/game_manager.h"
 #include "game/state/app_controller.h"
+#include "menus/ui_controller.h"
 
 namespace records {
 
@@ -45,12 +46,14 @@ WindowReplay::~WindowReplay() {
   replay_.reset();
   if (started_) restoreSetup(runSetup_, runtime_);
   AdsCallManager::adsCallInstance = adverts_;
+  UI_Controller::isSecondTimeGameRunning = interstitialDue_;
 }
 
 std::optional<std::string> WindowReplay::start() {
   runSetup_ = setupOfMatch(runtime_);
   adverts_ = AdsCallManager::adsCallInstance;
   AdsCallManager::adsCallInstance.reset();
+  interstitialDue_ = UI_Controller::isSecondTimeGameRunning;
   if (std::optional<std::string> why = replay_->start(currentRulesFingerprint())) return why;
   started_ = true;
   bar_ = scenes::ReplayBar::build(

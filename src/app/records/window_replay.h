@@ -72,6 +72,8 @@ class WindowReplay {
   std::optional<MatchReplay> replay_;
   std::vector<engine::SettingWrite> runSetup_;
   engine::WeakRef<AdsCallManager> adverts_;
+  // Whether the run's next match shows an interstitial: a replay is none of the run's matches.
+  bool interstitialDue_ = false;
   std::optional<scenes::ReplayBar> bar_;
   int speed_;
   double owed_ = 0.0;  // recorded seconds the real time has paid for and not yet played
