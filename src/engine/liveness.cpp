@@ -20,7 +20,7 @@ class Living {
  public:
   ObjectId born() {
     const ObjectId id = ++last_;
-    const std::size_t index = id - windowStart_;
+    const std::size_t index = indexOf(id);
     if (index / kWordBits >= windowWords()) words_.push_back(0);
     word(index) |= bit(index);
     if (windowWords() > kLongestWindowWords) moveFirstWordOut();
@@ -33,18 +33,21 @@ class Living {
       if (found != older_.end() && *found == id) older_.erase(found);
       return;
     }
-    const std::size_t index = id - windowStart_;
+    const std::size_t index = indexOf(id);
     if (index / kWordBits < windowWords()) word(index) &= ~bit(index);
     dropDeadWords();
   }
 
   bool alive(ObjectId id) const {
     if (id < windowStart_) return std::binary_search(older_.begin(), older_.end(), id);
-    const std::size_t index = id - windowStart_;
+    const std::size_t index = indexOf(id);
     return index / kWordBits < windowWords() && (word(index) & bit(index)) != 0;
   }
 
  private:
+  // An id's place in the window. The window never holds more than kLongestWindowWords words, so
+  // the place fits a size_t even where that is 32 bits (the browser).
+  std::size_t indexOf(ObjectId id) const { return static_cast<std::size_t>(id - windowStart_); }
   static std::uint64_t bit(std::size_t index) { return std::uint64_t{1} << (index % kWordBits); }
   std::size_t windowWords() const { return words_.size() - first_; }
   std::uint64_t& word(std::size_t index) { return words_[first_ + index / kWordBits]; }
