@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 #include "game/rules/odds_advice.h"
 #include "game/rules/shipped_odds_tables.h"
 
@@ -36,9 +38,8 @@ rules::OddsPosition firstThrow(rules::OddsMode mode, int banked) {
 
 // Each query starts a new turn, so every one works a whole turn out: the first throw of a turn,
 // the slowest query there is. Later throws of the same turn only read what it worked out.
-void adviceForAFirstThrow(benchmark::State& state, rules::OddsMode mode) {
+void adviceTurnAfterTurn(benchmark::State& state, const std::array<rules::OddsPosition, 2>& turns) {
   rules::Adviser adviser(4000);
-  const rules::OddsPosition turns[] = {firstThrow(mode, 900), firstThrow(mode, 1200)};
   rules::Advice advice;
   adviser.advise(turns[0], advice);
   std::size_t next = 0;
@@ -49,20 +50,16 @@ void adviceForAFirstThrow(benchmark::State& state, rules::OddsMode mode) {
   }
 }
 
+void adviceForAFirstThrow(benchmark::State& state, rules::OddsMode mode) {
+  adviceTurnAfterTurn(state, {firstThrow(mode, 900), firstThrow(mode, 1200)});
+}
+
 // The expert computer's seat, player 1 read from the exact table.
 void adviceForTheSecondSeat(benchmark::State& state) {
-  rules::Adviser adviser(4000);
-  rules::OddsPosition turns[] = {firstThrow(rules::OddsMode::VsComputer, 900),
-                                 firstThrow(rules::OddsMode::VsComputer, 1200)};
+  std::array<rules::OddsPosition, 2> turns = {firstThrow(rules::OddsMode::VsComputer, 900),
+                                              firstThrow(rules::OddsMode::VsComputer, 1200)};
   for (rules::OddsPosition& turn : turns) turn.playerTwo = true;
-  rules::Advice advice;
-  adviser.advise(turns[0], advice);
-  std::size_t next = 0;
-  for (auto _ : state) {
-    adviser.advise(turns[next], advice);
-    benchmark::DoNotOptimize(advice.best);
-    next ^= 1;
-  }
+  adviceTurnAfterTurn(state, turns);
 }
 
 void adviceWithinATurn(benchmark::State& state) {
