@@ -8,10 +8,7 @@ namespace app {
 
 ArtWarmUp::ArtWarmUp() {
   try {
-    makers_.emplace_back([] {
-      art::musicLoop()->make();
-      art::hudSound(art::HudSound::ButtonClick);
-    });
+    makers_.emplace_back([] { art::hudSound(art::HudSound::ButtonClick); });
   } catch (const std::system_error&) {
     // No thread to spare: the first scene makes what it needs.
   }

@@ -5,12 +5,13 @@
 
 namespace app {
 
-// The menus' music and button click are synthesised by code on first use, which the first scene
-// would wait for before its first frame. Made on a thread of their own while SDL opens the window
-// and its renderer, they are ready, or nearly, when the scene asks; a scene that asks sooner
-// waits for the one being made (each is made once, whichever thread asks first). Pictures need
-// no warming up: each is drawn when a frame first shows it, and one drawn ahead that no frame
-// shows would only hold memory. Without threads the scene makes them itself, as before.
+// The menus' sound effects (the button click with them) are synthesised by code on first use,
+// which the first scene would wait for before its first frame. Made on a thread of their own
+// while SDL opens the window and its renderer, they are ready, or nearly, when the scene asks; a
+// scene that asks sooner waits for them (they are made once, whichever thread asks first).
+// Pictures need no warming up: each is drawn when a frame first shows it, and one drawn ahead
+// that no frame shows would only hold memory. Nor does the music: the window's sound output
+// makes it once the first frame is on the screen. Without threads the scene makes them itself.
 class ArtWarmUp {
  public:
   ArtWarmUp();

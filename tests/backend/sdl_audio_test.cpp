@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace desktop {
 namespace {
 
@@ -43,6 +45,30 @@ TEST_F(SdlAudioTest, ALoopingVoicePlaysUntilStoppedAndVoicesAreTheirOwn) {
   audio->stop(music);  // stopping twice, or a voice that never was, is harmless
   audio->setVolume(12345, 1.0f);
   EXPECT_FALSE(audio->playing(12345));
+}
+
+// The music is synthesised when it is about to play; the main menu starts it in its first frame,
+// which must not wait for it.
+TEST_F(SdlAudioTest, AClipStillToBeMadeIsMadeOnlyOnceTheFirstFrameIsShownAndThenPlays) {
+  std::atomic<int> made{0};
+  auto music = std::make_shared<engine::SoundData>();
+  music->name = "music";
+  music->synthesis = [&made](engine::SoundData& clip) {
+    clip.samples.assign(4410, 0.25f);
+    ++made;
+  };
+  engine::AudioOutput::Voice voice = audio->play(music, 0.5f, true);
+  EXPECT_TRUE(audio->playing(voice)) << "a voice waiting for its clip still plays for the game";
+  EXPECT_EQ(made, 0) << "made before the first frame was shown";
+
+  audio->firstFrameShown();
+  constexpr int kPolls = 500;
+  constexpr Uint32 kPollMilliseconds = 10;
+  for (int poll = 0; poll < kPolls && made == 0; ++poll) SDL_Delay(kPollMilliseconds);
+  EXPECT_EQ(made, 1);
+  EXPECT_TRUE(audio->playing(voice));
+  audio->stop(voice);
+  EXPECT_FALSE(audio->playing(voice));
 }
 
 }  // namespace

@@ -53,6 +53,8 @@ class InstalledBackend {
   }
   InstalledBackend(const InstalledBackend&) = delete;
   InstalledBackend& operator=(const InstalledBackend&) = delete;
+  // None when the game plays silently.
+  SdlAudio* audio() const { return audio_; }
 
  private:
   void installAudio() {
@@ -69,10 +71,12 @@ class InstalledBackend {
           std::make_unique<engine::HeadlessAudio>(engine::HeadlessAudio::Record::Forgotten));
       return;
     }
+    audio_ = audio.get();
     runtime_.useAudio(std::move(audio));
   }
 
   engine::Runtime& runtime_;
+  SdlAudio* audio_ = nullptr;
 };
 
 // A full-screen window is made full-screen by the window manager; without one (a bare X
@@ -177,7 +181,7 @@ int run(engine::Runtime& runtime, DesktopOptions options) {
   InstalledBackend installed(runtime);
   updateScreenSize(runtime, renderer.get());
   runtime.loadSceneNow(options.firstScene);
-  FrameLoop(runtime, window.get(), renderer.get()).run();
+  FrameLoop(runtime, window.get(), renderer.get(), installed.audio()).run();
   return 0;
 }
 

@@ -36,10 +36,12 @@ void updateScreenSize(engine::Runtime& runtime, SDL_Renderer* renderer) {
   runtime.screen().height = height;
 }
 
-FrameLoop::FrameLoop(engine::Runtime& runtime, SDL_Window* window, SDL_Renderer* renderer)
+FrameLoop::FrameLoop(engine::Runtime& runtime, SDL_Window* window, SDL_Renderer* renderer,
+                     SdlAudio* audio)
     : runtime_(runtime),
       window_(window),
       renderer_(renderer),
+      waitingForFirstFrame_(audio),
       painter_(renderer, runtime.log(), PictureTextures::Pixels::ReleasedAfterUpload),
       recorder_(painter_),
       drawing_(recorder_),
@@ -71,8 +73,13 @@ void FrameLoop::run() {
     // A scene loaded at the end of this frame fits itself to the screen as it starts, in the
     // next: the window keeps showing the last frame drawn until then.
     if (runtime_.startsPending()) continue;
-    if (drawIfNeeded()) log_.drew(frameStart, due_.has_value());
-    if (log_.exitNow()) return;
+    if (drawIfNeeded()) {
+      log_.drew(frameStart, due_.has_value());
+      if (log_.exitNow()) return;
+      // What the first frame does not show, the music, is made once it is on the screen.
+      if (waitingForFirstFrame_ != nullptr) waitingForFirstFrame_->firstFrameShown();
+      waitingForFirstFrame_ = nullptr;
+    }
     waitForNextFrame();
     waited = true;
   }

@@ -7,6 +7,7 @@
 #include "backend/sdl/desktop_input.h"
 #include "backend/sdl/frame_log.h"
 #include "backend/sdl/kept_frame.h"
+#include "backend/sdl/sdl_audio.h"
 #include "backend/sdl/sdl_painter.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_drawing.h"
@@ -25,7 +26,8 @@ namespace desktop {
 // next timed event when nothing moves, and frames a looping animation at its own slower rate.
 class FrameLoop {
  public:
-  FrameLoop(engine::Runtime& runtime, SDL_Window* window, SDL_Renderer* renderer);
+  // The audio, where there is one, is told when the first frame is on the screen.
+  FrameLoop(engine::Runtime& runtime, SDL_Window* window, SDL_Renderer* renderer, SdlAudio* audio);
   void run();
 
  private:
@@ -45,6 +47,8 @@ class FrameLoop {
   engine::Runtime& runtime_;
   SDL_Window* window_;
   SDL_Renderer* renderer_;
+  // The audio until it has been told of the first frame.
+  SdlAudio* waitingForFirstFrame_;
   SdlPainter painter_;
   engine::DrawRecorder recorder_;
   engine::FrameDrawing drawing_;

@@ -1,6 +1,7 @@
 #include "backend/sdl/sdl_audio.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace desktop {
 
@@ -44,6 +45,7 @@ std::unique_ptr<SdlAudio> SdlAudio::open(std::string& error) {
 }
 
 SdlAudio::~SdlAudio() {
+  if (maker_.joinable()) maker_.join();
   if (device_ != 0) SDL_CloseAudioDevice(device_);
 }
 
@@ -54,8 +56,6 @@ void SdlAudio::callback(void* self, Uint8* stream, int bytes) {
 }
 
 engine::AudioOutput::Voice SdlAudio::play(const engine::SoundClip& clip, float volume, bool loop) {
-  // Outside the lock: the sound device must not wait while the music is synthesised.
-  if (clip) clip->make();
   DeviceLock lock(device_);
   dropFinished();
   engine::MixVoice voice;
@@ -63,8 +63,49 @@ engine::AudioOutput::Voice SdlAudio::play(const engine::SoundClip& clip, float v
   voice.clip = clip;
   voice.volume = volume;
   voice.loop = loop;
-  voices_.push_back(std::move(voice));
+  if (clip && clip->synthesis) {
+    waiting_.push_back(std::move(voice));
+    startMaking();
+  } else {
+    voices_.push_back(std::move(voice));
+  }
   return lastVoice_;
+}
+
+void SdlAudio::firstFrameShown() {
+  DeviceLock lock(device_);
+  shown_ = true;
+  startMaking();
+}
+
+// The maker ends, under the lock, as soon as it finds no voice waiting, so a join here waits for
+// no more than its return.
+void SdlAudio::startMaking() {
+  if (!shown_ || making_ || waiting_.empty()) return;
+  if (maker_.joinable()) maker_.join();
+  making_ = true;
+  maker_ = std::thread([this] { makeWaitingClips(); });
+}
+
+void SdlAudio::makeWaitingClips() {
+  while (true) {
+    std::vector<engine::SoundClip> clips;
+    {
+      DeviceLock lock(device_);
+      for (const engine::MixVoice& voice : waiting_) clips.push_back(voice.clip);
+      if (clips.empty()) {
+        making_ = false;
+        return;
+      }
+    }
+    for (const engine::SoundClip& clip : clips) clip->make();
+    DeviceLock lock(device_);
+    auto made = std::stable_partition(waiting_.begin(), waiting_.end(), [&](const auto& voice) {
+      return std::find(clips.begin(), clips.end(), voice.clip) == clips.end();
+    });
+    std::move(made, waiting_.end(), std::back_inserter(voices_));
+    waiting_.erase(made, waiting_.end());
+  }
 }
 
 void SdlAudio::setVolume(Voice voice, float volume) {
@@ -77,22 +118,29 @@ void SdlAudio::stop(Voice voice) {
   if (engine::MixVoice* found = find(voice)) found->finished = true;
 }
 
+// A voice waiting for its clip plays as far as the game can tell.
 bool SdlAudio::playing(Voice voice) const {
   DeviceLock lock(device_);
-  return std::any_of(voices_.begin(), voices_.end(),
-                     [voice](const engine::MixVoice& v) { return v.id == voice && !v.finished; });
+  auto sounding = [voice](const engine::MixVoice& v) { return v.id == voice && !v.finished; };
+  return std::any_of(voices_.begin(), voices_.end(), sounding) ||
+         std::any_of(waiting_.begin(), waiting_.end(), sounding);
 }
 
 engine::MixVoice* SdlAudio::find(Voice voice) {
-  auto found = std::find_if(voices_.begin(), voices_.end(),
-                            [voice](const engine::MixVoice& v) { return v.id == voice; });
-  return found != voices_.end() ? &*found : nullptr;
+  for (std::vector<engine::MixVoice>* list : {&voices_, &waiting_}) {
+    auto found = std::find_if(list->begin(), list->end(),
+                              [voice](const engine::MixVoice& v) { return v.id == voice; });
+    if (found != list->end()) return &*found;
+  }
+  return nullptr;
 }
 
 void SdlAudio::dropFinished() {
-  voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
+  for (std::vector<engine::MixVoice>* list : {&voices_, &waiting_}) {
+    list->erase(std::remove_if(list->begin(), list->end(),
                                [](const engine::MixVoice& v) { return v.finished; }),
-                voices_.end());
+                list->end());
+  }
 }
 
 }  // namespace desktop

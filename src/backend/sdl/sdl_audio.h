@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/mixer.h"
@@ -13,6 +14,10 @@ namespace desktop {
 
 // Sound through an SDL audio device. SDL calls the mix from its own audio thread; every change
 // to the voices from the game's side happens under the device lock.
+//
+// A clip synthesised when it is about to play (the music) would hold up the frame that starts
+// it, the main menu's first: its voice waits, silent, while a thread of the output's own makes
+// it, once the first frame is on the screen, and joins the mix when it is made.
 class SdlAudio : public engine::AudioOutput {
  public:
   // Opens the default device; null (with the reason in `error`) when there is none.
@@ -25,6 +30,8 @@ class SdlAudio : public engine::AudioOutput {
   void setVolume(Voice voice, float volume) override;
   void stop(Voice voice) override;
   bool playing(Voice voice) const override;
+  // From here on clips are made as soon as a voice waits for one.
+  void firstFrameShown();
 
  private:
   SdlAudio() = default;
@@ -32,11 +39,20 @@ class SdlAudio : public engine::AudioOutput {
   engine::MixVoice* find(Voice voice);
   // Drops voices the mix has finished; clips are freed here rather than on the audio thread.
   void dropFinished();
+  // Under the device lock: starts the maker if a voice waits and none runs.
+  void startMaking();
+  // The maker's thread: makes the waiting voices' clips, then lets those voices into the mix.
+  void makeWaitingClips();
 
   SDL_AudioDeviceID device_ = 0;
   int rate_ = 0;
   std::vector<engine::MixVoice> voices_;
+  // Voices whose clip is not made yet; the mix never sees them.
+  std::vector<engine::MixVoice> waiting_;
   Voice lastVoice_ = 0;
+  bool shown_ = false;
+  bool making_ = false;
+  std::thread maker_;
 };
 
 }  // namespace desktop
