@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "game/rules/roll_analysis.h"
@@ -11,26 +12,45 @@
 namespace {
 
 // Every throw of the given number of dice, so each run sees the game's whole mix of patterns.
-std::vector<std::vector<rules::Face>> everyThrowOf(std::size_t dice) {
-  std::vector<std::vector<rules::Face>> throws;
-  std::vector<rules::Face> faces(dice, 0);
-  for (;;) {
-    throws.push_back(faces);
-    std::size_t die = 0;
-    while (die < dice && ++faces[die] == rules::kFaceCount) faces[die++] = 0;
-    if (die == dice) return throws;
+// They lie side by side, as a throw does in the cup's array, so a run measures the rules rather
+// than a walk over thousands of separate allocations.
+class EveryThrow {
+ public:
+  explicit EveryThrow(std::size_t dice) : dice_(dice) {
+    std::vector<rules::Face> faces(dice, 0);
+    for (;;) {
+      faces_.insert(faces_.end(), faces.begin(), faces.end());
+      std::size_t die = 0;
+      while (die < dice && ++faces[die] == rules::kFaceCount) faces[die++] = 0;
+      if (die == dice) return;
+    }
   }
-}
+
+  std::size_t size() const { return faces_.size() / dice_; }
+  std::span<const rules::Face> operator[](std::size_t index) const {
+    return std::span<const rules::Face>(faces_).subspan(index * dice_, dice_);
+  }
+  std::span<rules::Face> operator[](std::size_t index) {
+    return std::span<rules::Face>(faces_).subspan(index * dice_, dice_);
+  }
+
+ private:
+  std::size_t dice_;
+  std::vector<rules::Face> faces_;
+};
 
 // A board row holds its dice highest face first.
-std::vector<std::vector<rules::Face>> everyRowOf(std::size_t dice) {
-  std::vector<std::vector<rules::Face>> rows = everyThrowOf(dice);
-  for (std::vector<rules::Face>& row : rows) std::sort(row.begin(), row.end(), std::greater<>());
+EveryThrow everyRowOf(std::size_t dice) {
+  EveryThrow rows(dice);
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    std::span<rules::Face> faces = rows[row];
+    std::sort(faces.begin(), faces.end(), std::greater<>());
+  }
   return rows;
 }
 
 void analyseThrow(benchmark::State& state) {
-  const auto throws = everyThrowOf(static_cast<std::size_t>(state.range(0)));
+  const EveryThrow throws(static_cast<std::size_t>(state.range(0)));
   std::size_t next = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(rules::analyseThrow(throws[next]));
@@ -40,7 +60,7 @@ void analyseThrow(benchmark::State& state) {
 }
 
 void scoreRow(benchmark::State& state) {
-  const auto rows = everyRowOf(static_cast<std::size_t>(state.range(0)));
+  const EveryThrow rows = everyRowOf(static_cast<std::size_t>(state.range(0)));
   std::size_t next = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(rules::scoreRow(rows[next]));

@@ -14,14 +14,18 @@ DicePositions wholeThrow(std::size_t dice) {
 
 // Ones and fives light however many there are; other faces only as a set.
 bool lightsFace(const FaceTally& tally, Face face) {
+  if (tally.counts[static_cast<std::size_t>(face)] == 0) return false;
   return face == kFaceOne || face == kFaceFive || formsSet(tally, face);
 }
 
+// The throw is looked through once per face that lights, never for a face it does not show.
 DicePositions singlesAndSets(std::span<const Face> faces, const FaceTally& tally) {
   DicePositions lit;
   for (Face face = 0; face < kFaceCount; ++face) {
     if (!lightsFace(tally, face)) continue;
-    for (std::size_t die : diceShowing(faces, face)) lit.push_back(die);
+    for (std::size_t die = 0; die < faces.size(); ++die) {
+      if (faces[die] == face) lit.push_back(die);
+    }
   }
   return lit;
 }
