@@ -7,6 +7,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,6 +35,16 @@ struct Field {
   std::function<SceneObject*(std::size_t index)> element;  // the object of an element
   std::function<SceneObject*()> object;                    // the object of a single field
 };
+
+// The value of an enumeration that a name stands for, as its enumNames spell them.
+template <class T>
+requires std::is_enum_v<T> std::optional<T> enumByName(std::string_view name) {
+  const auto names = enumNames(T{});
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (name == names[i]) return static_cast<T>(i);
+  }
+  return std::nullopt;
+}
 
 namespace field_detail {
 
@@ -136,14 +147,9 @@ std::function<bool(std::string_view)> writer(T& member) {
     return [&member](std::string_view text) { return parseBool(text, member); };
   } else if constexpr (Enumeration<T>) {
     return [&member](std::string_view text) {
-      auto names = enumNames(member);
-      for (std::size_t i = 0; i < names.size(); ++i) {
-        if (text == names[i]) {
-          member = static_cast<T>(i);
-          return true;
-        }
-      }
-      return false;
+      const std::optional<T> named = enumByName<T>(text);
+      if (named) member = *named;
+      return named.has_value();
     };
   } else if constexpr (std::is_integral_v<T>) {
     return [&member](std::string_view text) {

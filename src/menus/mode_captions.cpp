@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/members.h"
 #include "game/state/app_controller.h"
 
 namespace {
@@ -10,9 +11,8 @@ constexpr std::array<const char*, 3> kCaptions{"SINGLE PLAYER", "TWO PLAYERS", "
 }  // namespace
 
 std::string modeCaption(std::string_view modeName) {
-  const auto names = enumNames(AppController::GamePlayMode{});
-  for (std::size_t i = 0; i < names.size() && i < kCaptions.size(); ++i) {
-    if (modeName == names[i]) return kCaptions[i];
-  }
-  return std::string(modeName);
+  const auto mode = engine::enumByName<AppController::GamePlayMode>(modeName);
+  if (!mode) return std::string(modeName);
+  const auto index = static_cast<std::size_t>(*mode);
+  return index < kCaptions.size() ? kCaptions[index] : std::string(modeName);
 }

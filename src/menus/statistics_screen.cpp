@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/members.h"
 #include "engine/runtime.h"
 #include "engine/setting_writes.h"
 #include "engine/ui/layout_rect.h"
@@ -22,11 +23,7 @@ Mode newestMode(const engine::RecordStore& records) {
   const std::vector<engine::Record> newest = records.newest(1);
   if (newest.empty()) return Mode::SINGLE_PLAYER;
   const std::string played = engine::textSetting(newest.front().setup, outcome_keys::kMode);
-  const auto names = enumNames(Mode{});
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (played == names[i]) return static_cast<Mode>(i);
-  }
-  return Mode::SINGLE_PLAYER;
+  return engine::enumByName<Mode>(played).value_or(Mode::SINGLE_PLAYER);
 }
 
 int scaleTop(const std::vector<TotalAgainstGoal>& points) {

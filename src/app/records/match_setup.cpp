@@ -30,15 +30,6 @@ constexpr const char* kRandomState = "randomState";
 constexpr const char* kClock = "clock";
 
 template <class Enum>
-std::optional<Enum> enumByName(const std::string& name) {
-  const auto names = enumNames(Enum{});
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (name == names[i]) return static_cast<Enum>(i);
-  }
-  return std::nullopt;
-}
-
-template <class Enum>
 std::string nameOf(Enum value) {
   return enumNames(Enum{})[static_cast<std::size_t>(value)];
 }
@@ -62,9 +53,10 @@ std::vector<engine::SettingWrite> setupOfMatch(engine::Runtime& runtime) {
 
 std::optional<std::string> restoreSetup(std::span<const engine::SettingWrite> setup,
                                         engine::Runtime& runtime) {
-  const auto mode = enumByName<AppController::GamePlayMode>(engine::textSetting(setup, kMode));
+  const auto mode =
+      engine::enumByName<AppController::GamePlayMode>(engine::textSetting(setup, kMode));
   const auto power =
-      enumByName<AppController::PowerChipsSerive>(engine::textSetting(setup, kPowerDice));
+      engine::enumByName<AppController::PowerChipsSerive>(engine::textSetting(setup, kPowerDice));
   const std::string state = engine::textSetting(setup, kRandomState);
   std::uint64_t randomState = 0;
   const auto [end, error] = std::from_chars(state.data(), state.data() + state.size(), randomState);
