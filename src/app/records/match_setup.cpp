@@ -11,19 +11,21 @@
 #include "engine/runtime.h"
 #include "engine/setting_writes.h"
 #include "game/state/app_controller.h"
+#include "menus/match_outcome_keys.h"
 
 namespace records {
 
 namespace {
 
-constexpr const char* kMode = "mode";
+// The set-up values the statistics and the history read too are named where they read them.
+using outcome_keys::kGoal;
+using outcome_keys::kMode;
+using outcome_keys::kName1;
+using outcome_keys::kName2;
+using outcome_keys::kStake;
 constexpr const char* kPowerDice = "powerDice";
-constexpr const char* kName1 = "name1";
-constexpr const char* kName2 = "name2";
-constexpr const char* kStake = "stake";
 constexpr const char* kPrize = "prize";
 constexpr const char* kPowerChipPrize = "powerChipPrize";
-constexpr const char* kGoal = "goal";
 // The generator's state is 64 bits, more than a stored integer holds: it is kept as text.
 constexpr const char* kRandomState = "randomState";
 // The game clock as the match began, exactly: a double written in hexadecimal.
