@@ -45,6 +45,7 @@
 #include "presentation/camera_multi_resolution.h"
 #include "presentation/pressable_while.h"
 #include "presentation/sound_player.h"
+#include "scenes/button_tints.h"
 #include "scenes/gameplay_hud.h"
 #include "scenes/match_room.h"
 #include "scenes/table_view.h"
@@ -146,8 +147,6 @@ constexpr Color kBannerDark{0.05f, 0.05f, 0.1f, 0.85f};
 constexpr Color kFarkleRed{0.75f, 0.1f, 0.1f, 0.95f};
 constexpr Color kFreeRollGold{0.85f, 0.65f, 0.1f, 0.95f};
 constexpr Color kComputerBlue{0.15f, 0.25f, 0.55f, 0.95f};
-constexpr Color kCollectGreen{0.1f, 0.55f, 0.2f, 1.0f};
-constexpr Color kTakeAllTeal{0.1f, 0.45f, 0.5f, 1.0f};
 constexpr Color kPowerPurple{0.45f, 0.2f, 0.6f, 1.0f};
 constexpr Color kFarkleMinusOrange{0.85f, 0.4f, 0.1f, 1.0f};
 constexpr Color kPanelDark{0.0f, 0.0f, 0.0f, 0.45f};
@@ -565,7 +564,7 @@ void buildButtons(GameManager& match, SceneObject& canvas) {
                                       kCollectButtonSize, kFarkleMinusOrange, "-FARKLE", true);
   // Present from the start, pressable once the turn reaches the collect threshold.
   match.CollectScoreBtn =
-      &uiButton(canvas, "CollectPoint", {kCollectX, kButtonsY}, kCollectButtonSize, kCollectGreen,
+      &uiButton(canvas, "CollectPoint", {kCollectX, kButtonsY}, kCollectButtonSize, kButtonGreen,
                 "COLLECT", [&match] { match.CollectPoint(); });
   match.CollectScoreBtn->get<engine::Button>()->interactable = false;
   // While the computer plays, the human's buttons are not the human's to press.
@@ -591,7 +590,7 @@ void buildPointerHandPicture(const ToturialHandController& hand, SceneObject& ca
 // Take all, pressable while the throw's lit dice may be set aside; and the turn line beside it.
 SceneObject& buildTakeAll(GameManager& match, SceneObject& canvas) {
   SceneObject& button =
-      uiButton(canvas, "takeAllLitDice", {kCollectX, kTurnRowY}, kTakeAllButtonSize, kTakeAllTeal,
+      uiButton(canvas, "takeAllLitDice", {kCollectX, kTurnRowY}, kTakeAllButtonSize, kButtonTeal,
                "TAKE ALL", [&match] { match.takeAllLitDice(); });
   button.get<engine::Button>()->interactable = false;
   button.add<PressableWhile>().condition = [&match] { return match.mayTakeAllLitDice(); };

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
+#include "scenes/button_tints.h"
 #include "scenes/ui_widgets.h"
 
 namespace scenes {
@@ -31,10 +32,8 @@ constexpr float kGap = 12.0f;
 
 // Dark enough that the match's own buttons under the strip do not show through.
 constexpr Color kStripDark{0.02f, 0.08f, 0.05f, 1.0f};
-constexpr Color kPlayGreen{0.1f, 0.55f, 0.2f, 1.0f};
 constexpr Color kSpeedChosen{0.85f, 0.65f, 0.1f, 1.0f};
 constexpr Color kSpeedOffered{0.16f, 0.24f, 0.2f, 1.0f};
-constexpr Color kNextTurnTeal{0.1f, 0.45f, 0.5f, 1.0f};
 
 constexpr const char* kPause = "PAUSE";
 constexpr const char* kPlay = "PLAY";
@@ -89,7 +88,7 @@ ReplayBar ReplayBar::build(engine::Runtime& runtime, const ReplayBarActions& act
   ReplayBar bar;
   bar.status_ = &label(strip, "ReplayStatus", kStatus, "", kStatusFont);
   Row row(rowWidth());
-  SceneObject& play = tinted(strip, "ReplayPlayOrPause", row.next(kPlayWidth), kPlayGreen, kPause,
+  SceneObject& play = tinted(strip, "ReplayPlayOrPause", row.next(kPlayWidth), kButtonGreen, kPause,
                              actions.playOrPause);
   bar.playButton_ = play.get<engine::Button>();
   bar.playCaption_ = play.child(0)->get<engine::TextLabel>();
@@ -100,7 +99,7 @@ ReplayBar ReplayBar::build(engine::Runtime& runtime, const ReplayBarActions& act
                speedName(speed), [speed, choose = actions.speed] { choose(speed); });
     bar.speedImages_[i] = choice.get<engine::Image>();
   }
-  bar.nextTurnButton_ = tinted(strip, "ReplayNextTurn", row.next(kNextTurnWidth), kNextTurnTeal,
+  bar.nextTurnButton_ = tinted(strip, "ReplayNextTurn", row.next(kNextTurnWidth), kButtonTeal,
                                "NEXT TURN", actions.nextTurn)
                             .get<engine::Button>();
   control(strip, "ReplayLeave", row.next(kLeaveWidth), art::hudPictures().button, "LEAVE",
