@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -181,6 +182,9 @@ class Parser {
     } catch (const CLI::CallForVersion&) {
       result_.commandLine.mode = Mode::Version;
       return result_;
+    } catch (const CLI::ExtrasError& error) {
+      result_.error = wordsNotExpected();
+      return result_;
     } catch (const CLI::ParseError& error) {
       result_.error = error.what();
       return result_;
@@ -192,6 +196,13 @@ class Parser {
   }
 
  private:
+  // CLI11 names the words it did not expect last to first; the player reads them as typed.
+  std::string wordsNotExpected() const {
+    const std::vector<std::string> words = app_.remaining(true);
+    return fmt::format("The following argument{} not expected: {}",
+                       words.size() > 1 ? "s were" : " was", fmt::join(words, " "));
+  }
+
   void addOptions() {
     CommandLine& line = result_.commandLine;
     app_.add_option("--data-dir", line.dataDir,

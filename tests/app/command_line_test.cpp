@@ -122,6 +122,7 @@ TEST(CommandLineTest, NamesWhatIsWrong) {
       {{"simulate", "0"}, "N: bad number of matches 0 (write 1 to 1000000)"},
       {{"simulate", "ten"}, "N: bad number of matches ten (write 1 to 1000000)"},
       {{"simulate", "5", "6"}, "The following argument was not expected: 6"},
+      {{"monkey", "--goal", "3000"}, "The following arguments were not expected: --goal 3000"},
       {{"simulate", "5", "--seed", "-1"}, "--seed: bad value -1 (write a whole number)"},
       {{"simulate", "5", "--power", "yes"}, "--power: bad value yes (write on or off)"},
       {{"simulate", "5", "--data-dir", "d"},
