@@ -17,6 +17,17 @@ Vec3 rotateZ(Vec3 v, float degrees) {
   return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 
+// Most objects hold a few components and a few children. Room for that many from the first one
+// spares each vector its steps of growth, an allocation and a move each, on every object of every
+// scene built.
+constexpr std::size_t kUsualComponents = 4;
+constexpr std::size_t kUsualChildren = 4;
+
+template <class T>
+void makeUsualRoom(std::vector<T>& owned, std::size_t usual) {
+  if (owned.capacity() == 0) owned.reserve(usual);
+}
+
 Vec3 divided(Vec3 a, Vec3 b) {
   auto safe = [](float n, float d) { return d != 0.0f ? n / d : 0.0f; };
   return {safe(a.x, b.x), safe(a.y, b.y), safe(a.z, b.z)};
@@ -44,6 +55,7 @@ SceneObject* SceneObject::child(std::size_t index) const {
 
 SceneObject& SceneObject::addChild(std::string name) {
   runtime_->framedComponentsChanged();
+  makeUsualRoom(children_, kUsualChildren);
   children_.push_back(std::make_unique<SceneObject>(*runtime_, this, std::move(name)));
   return *children_.back();
 }
@@ -159,6 +171,7 @@ Component* SceneObject::getByType(std::string_view typeName) const {
 void SceneObject::attach(std::unique_ptr<Component> component) {
   component->object_ = this;
   runtime_->framedComponentsChanged();
+  makeUsualRoom(components_, kUsualComponents);
   components_.push_back(std::move(component));
   Component& added = *components_.back();
   if (runtime_->loading() || !activeInHierarchy()) return;
