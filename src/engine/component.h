@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -8,6 +10,7 @@
 #include "engine/component_class.h"
 #include "engine/liveness.h"
 #include "engine/members.h"
+#include "engine/scene_memory.h"
 
 namespace engine {
 
@@ -23,6 +26,10 @@ class Component {
   virtual ~Component();
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
+  // Carved with the scene being built; a class aligned beyond the usual does not fit a piece.
+  static void* operator new(std::size_t bytes) { return scene_memory::allocate(bytes); }
+  static void* operator new(std::size_t bytes, std::align_val_t alignment) = delete;
+  static void operator delete(void* block) noexcept { scene_memory::release(block); }
 
   // The class name scripts address the component by ("GameManager").
   virtual std::string_view typeName() const = 0;

@@ -2,7 +2,7 @@
 
 #include <charconv>
 #include <memory>
-#include <vector>
+#include <span>
 
 #include "engine/runtime.h"
 #include "engine/scene_object.h"
@@ -14,13 +14,14 @@ namespace {
 constexpr char kStepSeparator = '/';
 constexpr char kTwinMark = '#';
 
-using Siblings = std::vector<std::unique_ptr<SceneObject>>;
+using Siblings = std::span<const std::unique_ptr<SceneObject>>;
 
-const Siblings& siblingsOf(const Runtime& runtime, const SceneObject& object) {
-  return object.parent() != nullptr ? object.parent()->children() : runtime.roots();
+Siblings siblingsOf(const Runtime& runtime, const SceneObject& object) {
+  return object.parent() != nullptr ? Siblings(object.parent()->children())
+                                    : Siblings(runtime.roots());
 }
 
-std::string stepOf(const Siblings& siblings, const SceneObject& object) {
+std::string stepOf(Siblings siblings, const SceneObject& object) {
   std::size_t twinsBefore = 0;
   for (const auto& sibling : siblings) {
     if (sibling.get() == &object) break;
@@ -32,7 +33,7 @@ std::string stepOf(const Siblings& siblings, const SceneObject& object) {
 }
 
 // Names may hold '#' themselves: only a number after the last one counts as a twin's place.
-SceneObject* findStep(const Siblings& siblings, std::string_view step) {
+SceneObject* findStep(Siblings siblings, std::string_view step) {
   std::string_view name = step;
   std::size_t twin = 0;
   if (std::size_t mark = step.rfind(kTwinMark); mark != std::string_view::npos) {
@@ -66,13 +67,13 @@ std::string pathOf(const SceneObject& object) {
 // A name that holds the separator cannot be told from two steps: such an object is not found,
 // which a replay reports like any other object the game no longer has.
 SceneObject* objectAtPath(const Runtime& runtime, std::string_view path) {
-  const Siblings* siblings = &runtime.roots();
+  Siblings siblings = runtime.roots();
   SceneObject* found = nullptr;
   while (true) {
     std::size_t end = path.find(kStepSeparator);
-    found = findStep(*siblings, path.substr(0, end));
+    found = findStep(siblings, path.substr(0, end));
     if (found == nullptr || end == std::string_view::npos) return found;
-    siblings = &found->children();
+    siblings = found->children();
     path.remove_prefix(end + 1);
   }
 }

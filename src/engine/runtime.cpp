@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 
 #include "engine/headless.h"
 #include "engine/memory_record_store.h"
 #include "engine/memory_settings_store.h"
+#include "engine/scene_memory.h"
 #include "engine/ui/game_pause.h"
 #include "engine/ui/screen_overlay.h"
 
@@ -139,6 +141,7 @@ void Runtime::loadSceneNow(std::string_view name) {
   unloadScene();
   sceneName_ = std::string(name);
   std::size_t firstNew = roots_.size();
+  const scene_memory::Building building;
   loading_ = true;
   scene->second(*this);
   loading_ = false;
@@ -195,8 +198,8 @@ std::size_t depthOf(const SceneObject* object) {
   return depth;
 }
 
-template <class T>
-std::size_t indexIn(const std::vector<std::unique_ptr<T>>& owned, const T* item) {
+template <class List, class T>
+std::size_t indexIn(const List& owned, const T* item) {
   auto found = std::find_if(owned.begin(), owned.end(),
                             [item](const std::unique_ptr<T>& o) { return o.get() == item; });
   return static_cast<std::size_t>(found - owned.begin());
@@ -218,7 +221,8 @@ bool Runtime::walksBefore(const Component& a, const Component& b) const {
     x = x->parent();
     y = y->parent();
   }
-  const auto& siblings = x->parent() != nullptr ? x->parent()->children() : roots_;
+  const std::span<const std::unique_ptr<SceneObject>> siblings =
+      x->parent() != nullptr ? std::span(x->parent()->children()) : std::span(roots_);
   return indexIn(siblings, x) < indexIn(siblings, y);
 }
 

@@ -24,7 +24,7 @@ constexpr std::size_t kUsualComponents = 4;
 constexpr std::size_t kUsualChildren = 4;
 
 template <class T>
-void makeUsualRoom(std::vector<T>& owned, std::size_t usual) {
+void makeUsualRoom(OwnedList<T>& owned, std::size_t usual) {
   if (owned.capacity() == 0) owned.reserve(usual);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,10 +11,15 @@
 #include "engine/component.h"
 #include "engine/liveness.h"
 #include "engine/math.h"
+#include "engine/scene_memory.h"
 
 namespace engine {
 
 class Runtime;
+
+// The lists of what a scene object owns, carved with its scene.
+template <class T>
+using OwnedList = std::vector<std::unique_ptr<T>, scene_memory::Allocator<std::unique_ptr<T>>>;
 
 // A node of a scene: a name, a transform, ordered children it owns, and components it owns.
 // Rotation is kept as Euler angles in degrees; the world transform composes the parents' offsets,
@@ -24,6 +30,9 @@ class SceneObject {
   ~SceneObject();
   SceneObject(const SceneObject&) = delete;
   SceneObject& operator=(const SceneObject&) = delete;
+  // Carved with the scene being built.
+  static void* operator new(std::size_t bytes) { return scene_memory::allocate(bytes); }
+  static void operator delete(void* block) noexcept { scene_memory::release(block); }
 
   ObjectId id() const { return id_; }
   Runtime& runtime() const { return *runtime_; }
@@ -34,7 +43,7 @@ class SceneObject {
   SceneObject* parent() const { return parent_; }
   std::size_t childCount() const { return children_.size(); }
   SceneObject* child(std::size_t index) const;
-  const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
+  const OwnedList<SceneObject>& children() const { return children_; }
   SceneObject& addChild(std::string name);
   SceneObject* findChild(std::string_view name) const;  // direct children only
   SceneObject& root();
@@ -74,7 +83,7 @@ class SceneObject {
     return nullptr;
   }
   Component* getByType(std::string_view typeName) const;
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const OwnedList<Component>& components() const { return components_; }
 
  private:
   friend class Runtime;
@@ -100,8 +109,8 @@ class SceneObject {
   Vec3 localPosition_{};
   Vec3 localRotation_{};
   Vec3 localScale_{1.0f, 1.0f, 1.0f};
-  std::vector<std::unique_ptr<SceneObject>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
+  OwnedList<SceneObject> children_;
+  OwnedList<Component> components_;
 };
 
 }  // namespace engine
