@@ -11,7 +11,7 @@ Component::Component() : id_(liveness::born()) {}
 
 // The runtime keeps plain pointers to live components; none may outlast its component.
 Component::~Component() {
-  if (object_ != nullptr) runtime().framedComponentsChanged();
+  if (object_ != nullptr) runtime().componentDied();
   liveness::died(id_);
 }
 
@@ -20,7 +20,6 @@ Runtime& Component::runtime() const { return object_->runtime(); }
 void Component::setEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
-  liveComponentsChanged();
   if (!awoken_) return;
   if (enabled) {
     sendEnable();
@@ -54,11 +53,6 @@ void Component::sendDisable() {
   if (!live_) return;
   live_ = false;
   onDisable();
-}
-
-// A component not yet attached is in no tree.
-void Component::liveComponentsChanged() {
-  if (object_ != nullptr) runtime().liveComponentsChanged();
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }

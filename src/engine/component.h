@@ -90,8 +90,6 @@ class Component {
   void leaveHierarchy();
   void sendEnable();
   void sendDisable();
-  // Tells the runtime that the components its frames walk may have changed.
-  void liveComponentsChanged();
   // Its class, and of the moments every frame asks about, those the class fills in; the frames
   // reach a component only for those, and for its start.
   template <class T>

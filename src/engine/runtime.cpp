@@ -178,17 +178,34 @@ const std::vector<Component*>& Runtime::framed() const {
     pauses_.clear();
     for (const auto& root : roots_) collectFramed(*root);
     framedValid_ = true;
+    partsValid_ = false;
   }
   return framed_;
 }
 
+const Runtime::FramedParts& Runtime::framedParts() const {
+  const std::vector<Component*>& all = framed();
+  if (!partsValid_) {
+    parts_.unstarted.clear();
+    parts_.updating.clear();
+    parts_.timed.clear();
+    for (Component* c : all) {
+      if (!c->started_) parts_.unstarted.push_back(c);
+      if (c->updates_) parts_.updating.push_back(c);
+      if (c->timed_) parts_.timed.push_back(c);
+    }
+    partsValid_ = true;
+  }
+  return parts_;
+}
+
 void Runtime::componentWoke(Component& component) {
-  liveComponentsChanged();
   if (!framedValid_) return;
   auto place = std::upper_bound(
       framed_.begin(), framed_.end(), &component,
       [this](const Component* a, const Component* b) { return walksBefore(*a, *b); });
   framed_.insert(place, &component);
+  partsValid_ = false;
 }
 
 namespace {
@@ -231,19 +248,19 @@ bool Runtime::live(const Component& c) {
 }
 
 // A moment may destroy other components, even the whole scene (a load at once), or switch them
-// off. Until one changes the tree, every component found is still live and is reached at once;
-// after that, each is asked again whether it lives and is live. The list of a walk is kept for
-// the next one, so a frame allocates nothing; a walk inside a walk would take a list of its own.
-template <class Keep, class Moment>
-void Runtime::forEachLive(const Keep& keep, const Moment& moment) {
+// off, so each component found live is asked again as its turn comes; once one has died, whether
+// it still lives comes first. The list of a walk is kept for the next one, so a frame allocates
+// nothing; a walk inside a walk would take a list of its own.
+template <class Moment>
+void Runtime::forEachLive(const std::vector<Component*>& components, const Moment& moment) {
   std::vector<Reached> reached = std::move(spareWalk_);
   reached.clear();
-  for (Component* c : framed()) {
-    if (keep(*c) && live(*c)) reached.push_back({c, c->id()});
+  for (Component* c : components) {
+    if (live(*c)) reached.push_back({c, c->id()});
   }
-  const std::uint64_t unchanged = treeVersion_;
+  const std::uint64_t deathsBefore = deaths_;
   for (const Reached& r : reached) {
-    if (treeVersion_ == unchanged || (liveness::alive(r.id) && r.component->isActiveAndEnabled())) {
+    if ((deaths_ == deathsBefore || liveness::alive(r.id)) && r.component->isActiveAndEnabled()) {
       moment(*r.component);
     }
   }
@@ -251,14 +268,14 @@ void Runtime::forEachLive(const Keep& keep, const Moment& moment) {
 }
 
 void Runtime::runStarts() {
+  if (framedParts().unstarted.empty()) return;
   bool started = false;
-  forEachLive([](const Component& c) { return !c.started_; },
-              [&started](Component& c) {
-                if (c.started_) return;
-                c.started_ = true;
-                started = true;
-                c.start();
-              });
+  forEachLive(framedParts().unstarted, [&started](Component& c) {
+    if (c.started_) return;
+    c.started_ = true;
+    started = true;
+    c.start();
+  });
   // Started, a component that neither updates nor tells of events has nothing more to do in a
   // frame.
   if (!started || !framedValid_) return;
@@ -266,13 +283,17 @@ void Runtime::runStarts() {
       std::remove_if(framed_.begin(), framed_.end(),
                      [this](const Component* c) { return c->started_ && !framedOnceStarted(*c); }),
       framed_.end());
+  if (!partsValid_) return;
+  std::vector<Component*>& unstarted = parts_.unstarted;
+  unstarted.erase(std::remove_if(unstarted.begin(), unstarted.end(),
+                                 [](const Component* c) { return c->started_; }),
+                  unstarted.end());
 }
 
 void Runtime::runUpdates() {
-  forEachLive([](const Component& c) { return c.updates_ && c.started_; },
-              [](Component& c) {
-                if (c.started_) c.update();
-              });
+  forEachLive(framedParts().updating, [](Component& c) {
+    if (c.started_) c.update();
+  });
 }
 
 void Runtime::endOfFrame() {
@@ -367,15 +388,15 @@ bool Runtime::busy() const {
   if (calls_.pending() || sequences_.pending() || tweens_.pending()) return true;
   // A component still waiting for its start (a scene that has just loaded) has its first
   // frame to come.
-  const std::vector<Component*>& all = framed();
-  return std::any_of(all.begin(), all.end(), [](const Component* c) {
-    return live(*c) && (!c->started_ || (c->timed_ && c->busy()));
-  });
+  if (startsPending()) return true;
+  const std::vector<Component*>& timed = framedParts().timed;
+  return std::any_of(timed.begin(), timed.end(),
+                     [](const Component* c) { return live(*c) && c->started_ && c->busy(); });
 }
 
 bool Runtime::startsPending() const {
-  const std::vector<Component*>& all = framed();
-  return std::any_of(all.begin(), all.end(),
+  const std::vector<Component*>& unstarted = framedParts().unstarted;
+  return std::any_of(unstarted.begin(), unstarted.end(),
                      [](const Component* c) { return !c->started_ && live(*c); });
 }
 
@@ -393,13 +414,9 @@ std::optional<double> Runtime::nextEventIn() const {
     if (auto due = sequences_.nextDue()) consider(*due - now);
     consider(tweens_.nextEndIn());
   }
-  for (const Component* c : framed()) {
-    if (!live(*c)) continue;
-    if (!c->started_) {
-      consider(0.0);
-    } else if (c->timed_) {
-      consider(c->nextEventIn());
-    }
+  if (startsPending()) consider(0.0);
+  for (const Component* c : framedParts().timed) {
+    if (c->started_ && live(*c)) consider(c->nextEventIn());
   }
   consider(noticeLeft());
   if (next) next = toFrameAfter(*next);

@@ -190,22 +190,30 @@ class Runtime {
   bool framedOnceStarted(const Component& c) const;
   void collectFramed(const SceneObject& object) const;
   void componentWoke(Component& component);
+  // Each moment of a frame walks only its own part of the framed components, in the same order:
+  // those yet to start, those that update, those that tell of their own events.
+  struct FramedParts {
+    std::vector<Component*> unstarted;
+    std::vector<Component*> updating;
+    std::vector<Component*> timed;
+  };
+  const FramedParts& framedParts() const;
   // Whether a walk of the tree reaches a before b: roots in creation order, an object's
   // components in the order they were added, then its children in order.
   bool walksBefore(const Component& a, const Component& b) const;
   // Whether a component is live now: awake, enabled, on an active object.
   static bool live(const Component& c);
-  // Objects and components call these whenever they change what a walk would find: a component
-  // woken, enabled, disabled or destroyed, an object switched on or off; and an object or a
-  // component added or removed, or a component woken.
-  void liveComponentsChanged() { ++treeVersion_; }
-  void framedComponentsChanged() {
-    ++treeVersion_;
-    framedValid_ = false;
+  // Objects and components call this whenever they change what a walk would find: an object or
+  // a component added or removed.
+  void framedComponentsChanged() { framedValid_ = false; }
+  // A walk that outlives a death asks its components whether they still live.
+  void componentDied() {
+    ++deaths_;
+    framedComponentsChanged();
   }
-  // Runs a moment on each live component the filter keeps, in scene order.
-  template <class Keep, class Moment>
-  void forEachLive(const Keep& keep, const Moment& moment);
+  // Runs a moment on each live component of the list, in scene order.
+  template <class Moment>
+  void forEachLive(const std::vector<Component*>& components, const Moment& moment);
   void runStarts();
   void runUpdates();
   void endOfFrame();
@@ -238,8 +246,10 @@ class Runtime {
   std::unique_ptr<TextMeasurer> textMeasurer_;
 
   // Before the objects, so that the components dying with them find it still there.
-  std::uint64_t treeVersion_ = 1;
+  std::uint64_t deaths_ = 0;
   mutable std::vector<Component*> framed_;
+  mutable FramedParts parts_;
+  mutable bool partsValid_ = false;
   mutable std::vector<const ScreenOverlay*> overlays_;
   mutable std::vector<const PausesGame*> pauses_;
   mutable bool framedValid_ = false;

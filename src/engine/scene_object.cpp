@@ -83,7 +83,6 @@ void SceneObject::setActive(bool active) {
   bool was = activeInHierarchy();
   active_ = active;
   inheritActivity();
-  runtime_->liveComponentsChanged();
   bool now = activeInHierarchy();
   if (was != now && !runtime_->loading()) propagateActivity(now);
 }
