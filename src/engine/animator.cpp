@@ -108,6 +108,8 @@ bool Animator::busy() const {
 std::optional<double> Animator::nextEventIn() const {
   const AnimationClip* clip = playing();
   if (clip == nullptr || finished_) return std::nullopt;
+  // A loop without events never has one due: the commonest clip, asked before every frame.
+  if (clip->loops && clip->events.empty()) return std::nullopt;
   std::optional<double> next;
   auto consider = [&next](double in) {
     if (!next || in < *next) next = in;
@@ -160,11 +162,10 @@ void Animator::pose(const AnimationClip& clip) const {
   if (clip.pose) clip.pose(object(), time_);
 }
 
-bool Animator::fireEvents(const AnimationClip& clip, double after, double upTo) {
+bool Animator::fireEventsBetween(const AnimationClip& clip, double after, double upTo) {
   auto inRange = [after, upTo](const AnimationEvent& event) {
     return event.time > after + kEpsilon && event.time <= upTo + kEpsilon;
   };
-  // Most frames of a clip fall between its events.
   if (std::none_of(clip.events.begin(), clip.events.end(), inRange)) return true;
   const std::size_t entry = entries_;
   // An operation may even unload the scene, and this animator with it.

@@ -66,8 +66,12 @@ class Animator : public Component {
   void advanceOnce(const AnimationClip& clip, double seconds);
   void advanceLooping(const AnimationClip& clip, double seconds);
   void pose(const AnimationClip& clip) const;
-  // False when an event changed the state or paused the animator, which ends this advance.
-  bool fireEvents(const AnimationClip& clip, double after, double upTo);
+  // False when an event changed the state or paused the animator, which ends this advance. Most
+  // clips have no events, and most frames of the others fall between them.
+  bool fireEvents(const AnimationClip& clip, double after, double upTo) {
+    return clip.events.empty() || fireEventsBetween(clip, after, upTo);
+  }
+  bool fireEventsBetween(const AnimationClip& clip, double after, double upTo);
   void callOnObject(const std::string& operation);
 
   std::map<std::string, bool, std::less<>> parameters_;

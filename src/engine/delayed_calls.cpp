@@ -22,10 +22,19 @@ void DelayedCalls::runDue(double now, Log& log) {
   };
   // Most frames have no call due.
   if (std::all_of(calls_.begin(), calls_.end(), waits)) return;
-  std::vector<Call> due;
-  auto notDue = std::stable_partition(calls_.begin(), calls_.end(), waits);
-  due.assign(std::make_move_iterator(notDue), std::make_move_iterator(calls_.end()));
-  calls_.erase(notDue, calls_.end());
+  // The list of due calls is kept for the next frame that has some, so a frame allocates
+  // nothing.
+  std::vector<Call> due = std::move(spareDue_);
+  due.clear();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < calls_.size(); ++i) {
+    if (!waits(calls_[i])) {
+      due.push_back(std::move(calls_[i]));
+    } else if (kept++ != i) {
+      calls_[kept - 1] = std::move(calls_[i]);
+    }
+  }
+  calls_.erase(calls_.begin() + static_cast<std::ptrdiff_t>(kept), calls_.end());
   std::sort(due.begin(), due.end(), [](const Call& a, const Call& b) {
     return a.dueAt != b.dueAt ? a.dueAt < b.dueAt : a.order < b.order;
   });
@@ -36,6 +45,7 @@ void DelayedCalls::runDue(double now, Log& log) {
       log.write(fmt::format("{} has no operation {} to call", target->typeName(), call.operation));
     }
   }
+  spareDue_ = std::move(due);
 }
 
 bool DelayedCalls::pending() const {

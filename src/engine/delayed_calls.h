@@ -32,6 +32,7 @@ class DelayedCalls {
     std::uint64_t order = 0;
   };
   std::vector<Call> calls_;
+  std::vector<Call> spareDue_;
   std::uint64_t made_ = 0;
 };
 

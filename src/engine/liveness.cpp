@@ -24,6 +24,7 @@ class Living {
     if (index / kWordBits >= windowWords()) words_.push_back(0);
     word(index) |= bit(index);
     if (windowWords() > kLongestWindowWords) moveFirstWordOut();
+    publish();
     return id;
   }
 
@@ -36,12 +37,11 @@ class Living {
     const std::size_t index = indexOf(id);
     if (index / kWordBits < windowWords()) word(index) &= ~bit(index);
     dropDeadWords();
+    publish();
   }
 
-  bool alive(ObjectId id) const {
-    if (id < windowStart_) return std::binary_search(older_.begin(), older_.end(), id);
-    const std::size_t index = indexOf(id);
-    return index / kWordBits < windowWords() && (word(index) & bit(index)) != 0;
+  bool aliveAmongOlder(ObjectId id) const {
+    return std::binary_search(older_.begin(), older_.end(), id);
   }
 
  private:
@@ -51,8 +51,14 @@ class Living {
   static std::uint64_t bit(std::size_t index) { return std::uint64_t{1} << (index % kWordBits); }
   std::size_t windowWords() const { return words_.size() - first_; }
   std::uint64_t& word(std::size_t index) { return words_[first_ + index / kWordBits]; }
-  std::uint64_t word(std::size_t index) const { return words_[first_ + index / kWordBits]; }
   std::uint64_t firstWord() const { return words_[first_]; }
+
+  // Where the inline test of recent ids reads them.
+  void publish() const {
+    recentIds.first = windowStart_;
+    recentIds.words = words_.data() + first_;
+    recentIds.wordCount = windowWords();
+  }
 
   // The words before the window are let go in one piece, once they are as many as those in it.
   void leaveFirstWord() {
@@ -90,10 +96,12 @@ Living& living() {
 
 }  // namespace
 
+RecentIds recentIds;
+
 ObjectId born() { return living().born(); }
 
 void died(ObjectId id) { living().died(id); }
 
-bool alive(ObjectId id) { return living().alive(id); }
+bool aliveAmongOlder(ObjectId id) { return living().aliveAmongOlder(id); }
 
 }  // namespace engine::liveness

@@ -91,10 +91,19 @@ void Tweens::advance(Log& log) {
   auto goesOn = [this](const Running& t) { return t.object.get() != nullptr && !over(t); };
   // Most frames end no tween.
   if (std::all_of(running_.begin(), running_.end(), goesOn)) return;
-  auto done = std::stable_partition(running_.begin(), running_.end(), goesOn);
-  std::vector<Running> finished(std::make_move_iterator(done),
-                                std::make_move_iterator(running_.end()));
-  running_.erase(done, running_.end());
+  // The list of ended tweens is kept for the next frame that ends some, so a frame allocates
+  // nothing.
+  std::vector<Running> finished = std::move(spareFinished_);
+  finished.clear();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < running_.size(); ++i) {
+    if (!goesOn(running_[i])) {
+      finished.push_back(std::move(running_[i]));
+    } else if (kept++ != i) {
+      running_[kept - 1] = std::move(running_[i]);
+    }
+  }
+  running_.erase(running_.begin() + static_cast<std::ptrdiff_t>(kept), running_.end());
   for (Running& tween : finished) {
     Component* target = tween.whenDone.get();
     if (target == nullptr || tween.object.get() == nullptr) continue;
@@ -103,6 +112,7 @@ void Tweens::advance(Log& log) {
                             tween.request.whenDoneOperation));
     }
   }
+  spareFinished_ = std::move(finished);
 }
 
 bool Tweens::pending() const {

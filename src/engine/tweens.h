@@ -66,6 +66,7 @@ class Tweens {
 
   const Clock* clock_;
   std::vector<Running> running_;
+  std::vector<Running> spareFinished_;
 };
 
 }  // namespace engine
