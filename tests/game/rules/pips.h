@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +14,13 @@ inline std::vector<Face> facesOf(std::string_view pips) {
   std::vector<Face> faces;
   for (char pip : pips) faces.push_back(pip - '1');
   return faces;
+}
+
+// The pips back again, for a failure to name its case.
+inline std::string pipsOf(std::span<const Face> faces) {
+  std::string pips;
+  for (Face face : faces) pips.push_back(static_cast<char>('1' + face));
+  return pips;
 }
 
 }  // namespace rules::testing

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/every_throw.h"
 #include "game/rules/pips.h"
 #include "game/rules/row_scoring.h"
 
@@ -15,6 +16,8 @@ namespace rules {
 namespace {
 
 using testing::facesOf;
+using testing::forEveryThrow;
+using testing::pipsOf;
 
 struct ThrowCase {
   std::string name;
@@ -56,39 +59,24 @@ const ThrowCase kThrows[] = {
 INSTANTIATE_TEST_SUITE_P(Throws, AnalyseThrow, ::testing::ValuesIn(kThrows),
                          [](const auto& tested) { return tested.param.name; });
 
-// Every throw of one to six dice, as a counter over faces.
-std::vector<std::vector<Face>> everyThrow() {
-  std::vector<std::vector<Face>> throws;
-  for (std::size_t dice = 1; dice <= kMaxDice; ++dice) {
-    std::vector<Face> faces(dice, 0);
-    for (;;) {
-      throws.push_back(faces);
-      std::size_t die = 0;
-      while (die < dice && ++faces[die] == kFaceCount) faces[die++] = 0;
-      if (die == dice) break;
-    }
-  }
-  return throws;
-}
-
 // The computer sets aside exactly the lit dice, so they must always score together, and each of
 // them must either earn points or stand in a row whose combo line shows a value; only a
 // straight or three pairs leaves every die at 0, and it empties the cup for a free roll.
 TEST(AnalyseThrowWithRowScoring, LitDiceSetAsideAlwaysScore) {
-  for (const std::vector<Face>& faces : everyThrow()) {
+  forEveryThrow(0, kFaceCount - 1, [](std::span<const Face> faces) {
     const ThrowAnalysis analysis = analyseThrow(faces);
-    if (analysis.isFarkle) continue;
+    if (analysis.isFarkle) return;
     std::vector<Face> row;
     for (std::size_t die : analysis.litDice) row.push_back(faces[die]);
     std::sort(row.begin(), row.end(), std::greater<>());
     const RowScore score = scoreRow(row);
-    ASSERT_GT(score.points, 0) << ::testing::PrintToString(faces);
+    ASSERT_GT(score.points, 0) << pipsOf(faces);
     const FaceTally tally = tallyFaces(row);
-    if (isStraight(tally) || isThreePairs(tally)) continue;
+    if (isStraight(tally) || isThreePairs(tally)) return;
     for (const SlotScore& slot : score.slots) {
-      ASSERT_TRUE(slot.points > 0 || score.comboLine.value > 0) << ::testing::PrintToString(faces);
+      ASSERT_TRUE(slot.points > 0 || score.comboLine.value > 0) << pipsOf(faces);
     }
-  }
+  });
 }
 
 }  // namespace
