@@ -1,33 +1,33 @@
 #include "game/rules/roll_analysis.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace rules {
 
 namespace {
 
-DicePositions wholeThrow(std::size_t dice) {
-  DicePositions lit;
-  for (std::size_t die = 0; die < dice; ++die) lit.push_back(die);
-  return lit;
-}
+constexpr std::array<std::size_t, kMaxDice> kThrowOrder{0, 1, 2, 3, 4, 5};
 
 // Ones and fives light however many there are; other faces only as a set.
-bool lightsFace(const FaceTally& tally, Face face) {
-  if (tally.counts[static_cast<std::size_t>(face)] == 0) return false;
-  return face == kFaceOne || face == kFaceFive || formsSet(tally, face);
-}
+constexpr FaceMask kSingleFaces = faceBit(kFaceOne) | faceBit(kFaceFive);
 
-// The throw is looked through once per face that lights, never for a face it does not show.
-DicePositions singlesAndSets(std::span<const Face> faces, const FaceTally& tally) {
-  DicePositions lit;
-  for (Face face = 0; face < kFaceCount; ++face) {
-    if (!lightsFace(tally, face)) continue;
-    for (std::size_t die = 0; die < faces.size(); ++die) {
-      if (faces[die] == face) lit.push_back(die);
-    }
+// One pass puts every lit die straight in its place, after the lit dice of the lower faces and
+// those of its own face thrown before it; a die that does not light goes to a spare place past
+// the list. Looking the throw through once per lit face cost three times as much at six dice.
+DicePositions litInFaceOrder(std::span<const Face> faces, const FaceTally& tally, FaceMask lit) {
+  const std::uint32_t litCounts = tally.fields & (lit * kTallyFieldMask);
+  std::array<std::size_t, kMaxDice + 1> places{};
+  std::uint32_t next = sumsBelow(litCounts);
+  for (std::size_t die = 0; die < faces.size(); ++die) {
+    const int shift = tallyShift(tallyField(faces[die]));
+    const std::uint32_t lights = (lit >> shift) & 1U;
+    const std::size_t place = lights != 0 ? (next >> shift) & kTallyFieldMask : kMaxDice;
+    places[place] = die;
+    next += lights << shift;
   }
-  return lit;
+  return DicePositions(places, static_cast<std::size_t>(sumOverFaces(litCounts)));
 }
 
 }  // namespace
@@ -39,9 +39,10 @@ ThrowAnalysis analyseThrow(std::span<const Face> thrown) {
   // A straight or three pairs scores only as a whole, so every die of it lights, even those
   // that would score nothing on their own.
   if (isStraight(tally) || isThreePairs(tally)) {
-    analysis.litDice = wholeThrow(faces.size());
+    analysis.litDice = DicePositions(kThrowOrder, faces.size());
   } else {
-    analysis.litDice = singlesAndSets(faces, tally);
+    const FaceMask lit = (facesShown(tally) & kSingleFaces) | facesWithSets(tally);
+    analysis.litDice = litInFaceOrder(faces, tally, lit);
   }
   analysis.isFarkle = analysis.litDice.empty();
   return analysis;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "game/rules/match_rules.h"
 
@@ -9,106 +10,79 @@ namespace rules {
 
 namespace {
 
-constexpr std::size_t kDiceInTriple = kSetSize;
-
 constexpr const char* kHiddenTag = " ";
 
-int singlePoints(Face face) {
-  if (face == kFaceOne) return kOnePoints;
-  if (face == kFaceFive) return kFivePoints;
-  return 0;
-}
-
-// Every die first shows what it would earn alone; sets and patterns then take that back.
-int scoreSingles(std::span<const Face> faces, RowScore& row) {
-  int points = 0;
-  for (Face face : faces) {
-    const int single = singlePoints(face);
-    // A die that earns nothing yet (the first of a set still being set aside) says so in a
-    // number, as every other tag does.
-    row.slots.push_back({single, true, single});
-    points += single;
-  }
+// What each die's tag shows by its tally field, until a set takes its face over: what the die
+// earns alone, nothing for a value that is no face.
+using FieldValues = std::array<int, kNoField + 1>;
+constexpr FieldValues kSinglePoints = [] {
+  FieldValues points{};
+  points[kFaceOne] = kOnePoints;
+  points[kFaceFive] = kFivePoints;
   return points;
+}();
+
+// Which dice of a face hide their tags, a bit for each number of that face's dice before it and
+// a byte a tally field: the first three of a set, and all but the first of a second set.
+using HiddenTags = std::uint64_t;
+constexpr int kHiddenTagBits = 8;
+constexpr HiddenTags kSetHidesItsFirstThree = 0b000111;
+constexpr HiddenTags kSecondSetShowsOnlyItsFirst = 0b111110;
+
+// The sets on a row: the lowest face with one and, when there are two, the other; kNoField
+// where there is none, worth nothing.
+struct RowSets {
+  int first = kNoField;
+  int firstValue = 0;
+  int second = kNoField;
+  int secondValue = 0;
+};
+
+RowSets setsOf(const FaceTally& tally) {
+  const FaceMask sets = facesWithSets(tally);
+  const int first = lowestFaceIn(sets);
+  const int second = lowestFaceIn(sets & (sets - 1));
+  return {first, tripleValue(first), second, tripleValue(second)};
 }
 
-// Returns the points the die had, so the caller can take them out of the row.
-int clearSlot(SlotScore& slot) {
-  const int had = slot.points;
-  slot = {0, false, 0};
-  return had;
+// A straight or three pairs scores as a whole and hides every tag on the row.
+RowScore wholeRow(std::size_t dice, int points) {
+  RowScore row;
+  for (std::size_t die = 0; die < dice; ++die) row.slots.push_back({});
+  row.points = points;
+  return row;
 }
 
-void showValue(SlotScore& slot, int value) {
-  slot.tagShown = true;
-  slot.tagValue = value;
-}
-
-int setCount(const FaceTally& tally) {
-  int sets = 0;
-  for (Face face = 0; face < kFaceCount; ++face) {
-    if (formsSet(tally, face)) ++sets;
-  }
-  return sets;
-}
-
-Face lowestSetFace(const FaceTally& tally) {
-  Face face = 0;
-  while (!formsSet(tally, face)) ++face;
-  return face;
-}
-
-// The fourth, fifth and sixth equal die each earn the triple value on their own.
-int scoreExtraDice(const DicePositions& set, int value, RowScore& row) {
-  int added = 0;
-  for (std::size_t k = kDiceInTriple; k < set.size(); ++k) {
-    SlotScore& slot = row.slots[set[k]];
-    slot.points = value;
-    showValue(slot, value);
-    added += value;
-  }
-  return added;
-}
-
-// The other set has no combo line of its own: its value shows on its first die's tag while
-// that die's own points stay 0.
-int scoreSecondSet(std::span<const Face> faces, Face setFace, RowScore& row) {
-  int change = 0;
-  std::size_t first = faces.size();
+// Every die shows what it earns alone, except the dice of a set: its first three hide their
+// tags, the combo line standing on the first of them, and every die past them earns the set's
+// value again. A second set earns nothing die by die; its value shows on its first die's tag. A
+// die that earns nothing yet (the first of a set still being set aside) says so in a number, as
+// every other tag does. The row is looked through once, whatever it shows.
+RowScore diceByDice(std::span<const Face> faces, const RowSets& sets) {
+  FieldValues tagValues = kSinglePoints;
+  tagValues[static_cast<std::size_t>(sets.first)] = sets.firstValue;
+  tagValues[static_cast<std::size_t>(sets.second)] = sets.secondValue;
+  const HiddenTags hidden = (kSetHidesItsFirstThree << (sets.first * kHiddenTagBits)) |
+                            (kSecondSetShowsOnlyItsFirst << (sets.second * kHiddenTagBits));
+  RowScore row;
+  std::uint32_t seen = 0;
+  std::size_t comboSlot = 0;
+  int points = sets.firstValue + sets.secondValue;
   for (std::size_t die = 0; die < faces.size(); ++die) {
-    if (faces[die] == setFace) continue;
-    change -= clearSlot(row.slots[die]);
-    if (first == faces.size()) first = die;
+    const int field = tallyField(faces[die]);
+    const int shift = tallyShift(field);
+    const auto before = static_cast<int>((seen >> shift) & kTallyFieldMask);
+    seen += 1U << shift;
+    const bool shown = ((hidden >> (field * kHiddenTagBits + before)) & 1U) == 0;
+    const int tag = shown ? tagValues[static_cast<std::size_t>(field)] : 0;
+    const int earned = field == sets.second ? 0 : tag;
+    row.slots.push_back({earned, shown, tag});
+    points += earned;
+    if (field == sets.first && before == 0) comboSlot = die;
   }
-  const int value = tripleValue(faces[first]);
-  showValue(row.slots[first], value);
-  return change + value;
-}
-
-// Returns what the sets change in the row score: their values, less the single points that
-// their ones and fives no longer earn.
-int scoreSets(std::span<const Face> faces, const FaceTally& tally, RowScore& row) {
-  const int sets = setCount(tally);
-  if (sets == 0) return 0;
-  const Face setFace = lowestSetFace(tally);
-  const DicePositions set = diceShowing(faces, setFace);
-  int change = 0;
-  for (std::size_t die : set) change -= clearSlot(row.slots[die]);
-  const int value = tripleValue(setFace);
-  row.comboLine = {true, value, set.front()};
-  change += value;
-  if (set.size() > kDiceInTriple) {
-    change += scoreExtraDice(set, value, row);
-  } else if (sets > 1) {
-    change += scoreSecondSet(faces, setFace, row);
-  }
-  return change;
-}
-
-// A straight or three pairs scores as a whole and replaces everything else on the row.
-int replaceRow(RowScore& row, int points) {
-  for (SlotScore& slot : row.slots) clearSlot(slot);
-  return points;
+  if (sets.first != kNoField) row.comboLine = {true, sets.firstValue, comboSlot};
+  row.points = points;
+  return row;
 }
 
 }  // namespace
@@ -121,14 +95,10 @@ std::string SlotScore::tagText() const { return tagShown ? std::to_string(tagVal
 
 RowScore scoreRow(std::span<const Face> dice) {
   const std::span<const Face> faces = dice.first(std::min(dice.size(), kMaxDice));
-  RowScore row;
   const FaceTally tally = tallyFaces(faces);
-  int points = scoreSingles(faces, row);
-  points += scoreSets(faces, tally, row);
-  if (isStraight(tally)) points = replaceRow(row, kStraightPoints);
-  if (isThreePairs(tally)) points = replaceRow(row, kThreePairsPoints);
-  row.points = points;
-  return row;
+  if (isStraight(tally)) return wholeRow(faces.size(), kStraightPoints);
+  if (isThreePairs(tally)) return wholeRow(faces.size(), kThreePairsPoints);
+  return diceByDice(faces, setsOf(tally));
 }
 
 }  // namespace rules

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <span>
 
 #include "game/rules/face_tally.h"
 
@@ -14,6 +14,15 @@ namespace rules {
 template <class T>
 class UpToSix {
  public:
+  UpToSix() = default;
+  // The first size of the values, for a caller that puts every value straight in its place;
+  // the values past them stay out of the list.
+  template <std::size_t N>
+  UpToSix(const std::array<T, N>& values, std::size_t size) : size_(std::min(size, kMaxDice)) {
+    static_assert(N >= kMaxDice);
+    std::copy_n(values.begin(), kMaxDice, items_.begin());
+  }
+
   void push_back(const T& value) {
     if (size_ < items_.size()) items_[size_++] = value;
   }
@@ -35,8 +44,5 @@ class UpToSix {
 
 // Positions of dice in a throw or a row.
 using DicePositions = UpToSix<std::size_t>;
-
-// The positions of the dice showing the face, in the order given.
-DicePositions diceShowing(std::span<const Face> faces, Face face);
 
 }  // namespace rules
