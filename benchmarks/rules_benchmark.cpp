@@ -49,24 +49,26 @@ EveryThrow everyRowOf(std::size_t dice) {
   return rows;
 }
 
-void analyseThrow(benchmark::State& state) {
-  const EveryThrow throws(static_cast<std::size_t>(state.range(0)));
+// Runs the rule on each case in turn. The number of cases is read once: the compiler may keep
+// nothing in registers across DoNotOptimize, so the loop would work it out again each time, a
+// division as dear as the rules themselves.
+template <class Rule>
+void stepThrough(benchmark::State& state, const EveryThrow& cases, Rule rule) {
+  const std::size_t count = cases.size();
   std::size_t next = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(rules::analyseThrow(throws[next]));
-    if (++next == throws.size()) next = 0;
+    benchmark::DoNotOptimize(rule(cases[next]));
+    if (++next == count) next = 0;
   }
   state.SetItemsProcessed(state.iterations());
 }
 
+void analyseThrow(benchmark::State& state) {
+  stepThrough(state, EveryThrow(static_cast<std::size_t>(state.range(0))), rules::analyseThrow);
+}
+
 void scoreRow(benchmark::State& state) {
-  const EveryThrow rows = everyRowOf(static_cast<std::size_t>(state.range(0)));
-  std::size_t next = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(rules::scoreRow(rows[next]));
-    if (++next == rows.size()) next = 0;
-  }
-  state.SetItemsProcessed(state.iterations());
+  stepThrough(state, everyRowOf(static_cast<std::size_t>(state.range(0))), rules::scoreRow);
 }
 
 }  // namespace
