@@ -7,6 +7,13 @@
 namespace desktop {
 namespace {
 
+engine::SoundClip tone() {
+  auto clip = std::make_shared<engine::SoundData>();
+  clip->name = "tone";
+  clip->samples.assign(4410, 0.25f);
+  return clip;
+}
+
 // SDL's silent driver runs the real audio thread and callback without a sound card.
 class SdlAudioTest : public ::testing::Test {
  protected:
@@ -20,13 +27,6 @@ class SdlAudioTest : public ::testing::Test {
   void TearDown() override {
     audio.reset();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
-
-  static engine::SoundClip tone() {
-    auto clip = std::make_shared<engine::SoundData>();
-    clip->name = "tone";
-    clip->samples.assign(4410, 0.25f);
-    return clip;
   }
 
   std::unique_ptr<SdlAudio> audio;
@@ -69,6 +69,58 @@ TEST_F(SdlAudioTest, AClipStillToBeMadeIsMadeOnlyOnceTheFirstFrameIsShownAndThen
   EXPECT_TRUE(audio->playing(voice));
   audio->stop(voice);
   EXPECT_FALSE(audio->playing(voice));
+}
+
+// The window's output opens its device once the first frame is on the screen, bringing SDL's
+// audio up itself, and plays what the game started before then.
+class LateSdlAudioTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    audio.reset();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  }
+
+  // Polls until the voice has ended; false if it still plays after a few seconds.
+  bool endsSoon(engine::AudioOutput::Voice voice) const {
+    constexpr int kPolls = 500;
+    constexpr Uint32 kPollMilliseconds = 10;
+    for (int poll = 0; poll < kPolls && audio->playing(voice); ++poll) SDL_Delay(kPollMilliseconds);
+    return !audio->playing(voice);
+  }
+
+  engine::Log log;
+  std::unique_ptr<SdlAudio> audio;
+};
+
+TEST_F(LateSdlAudioTest, AVoiceStartedBeforeTheFirstFrameSoundsOnceItIsShown) {
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  audio = SdlAudio::openOnFirstFrame(log);
+  engine::AudioOutput::Voice click = audio->play(tone(), 1.0f, false);
+  constexpr Uint32 kLongerThanTheTone = 150;
+  SDL_Delay(kLongerThanTheTone);
+  EXPECT_TRUE(audio->playing(click)) << "mixed before the first frame was shown";
+
+  audio->firstFrameShown();
+  EXPECT_TRUE(endsSoon(click)) << "the device never played the voice";
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(LateSdlAudioTest, WithoutADeviceTheGameSaysSoAndPlaysSilentlyOn) {
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "no-such-driver");
+  audio = SdlAudio::openOnFirstFrame(log);
+  engine::AudioOutput::Voice music = audio->play(tone(), 0.5f, true);
+  engine::AudioOutput::Voice click = audio->play(tone(), 1.0f, false);
+
+  audio->firstFrameShown();
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines().front().rfind("farkle: no sound device, playing silently: ", 0), 0u)
+      << log.lines().front();
+  EXPECT_TRUE(audio->playing(music)) << "a loop plays for the game until it is stopped";
+  EXPECT_FALSE(audio->playing(click));
+  EXPECT_FALSE(audio->playing(audio->play(tone(), 1.0f, false)));
+  audio->stop(music);
+  EXPECT_FALSE(audio->playing(music));
 }
 
 }  // namespace

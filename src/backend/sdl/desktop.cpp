@@ -45,7 +45,9 @@ class InstalledBackend {
  public:
   explicit InstalledBackend(engine::Runtime& runtime) : runtime_(runtime) {
     runtime.useTextMeasurer(std::make_unique<SdlTextMeasurer>(runtime.log()));
-    installAudio();
+    std::unique_ptr<SdlAudio> audio = SdlAudio::openOnFirstFrame(runtime.log());
+    audio_ = audio.get();
+    runtime.useAudio(std::move(audio));
   }
   ~InstalledBackend() {
     runtime_.useAudio(std::make_unique<engine::HeadlessAudio>());
@@ -53,30 +55,11 @@ class InstalledBackend {
   }
   InstalledBackend(const InstalledBackend&) = delete;
   InstalledBackend& operator=(const InstalledBackend&) = delete;
-  // None when the game plays silently.
   SdlAudio* audio() const { return audio_; }
 
  private:
-  void installAudio() {
-    std::string error;
-    std::unique_ptr<SdlAudio> audio;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      error = SDL_GetError();
-    } else {
-      audio = SdlAudio::open(error);
-    }
-    if (!audio) {
-      runtime_.log().write(fmt::format("farkle: no sound device, playing silently: {}", error));
-      runtime_.useAudio(
-          std::make_unique<engine::HeadlessAudio>(engine::HeadlessAudio::Record::Forgotten));
-      return;
-    }
-    audio_ = audio.get();
-    runtime_.useAudio(std::move(audio));
-  }
-
   engine::Runtime& runtime_;
-  SdlAudio* audio_ = nullptr;
+  SdlAudio* audio_;
 };
 
 // A full-screen window is made full-screen by the window manager; without one (a bare X

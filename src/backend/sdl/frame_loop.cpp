@@ -76,7 +76,8 @@ void FrameLoop::run() {
     if (drawIfNeeded()) {
       log_.drew(frameStart, due_.has_value());
       if (log_.exitNow()) return;
-      // What the first frame does not show, the music, is made once it is on the screen.
+      // What the first frame does not show, the sound device and the music, waits until it is
+      // on the screen.
       if (waitingForFirstFrame_ != nullptr) waitingForFirstFrame_->firstFrameShown();
       waitingForFirstFrame_ = nullptr;
     }

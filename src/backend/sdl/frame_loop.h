@@ -26,7 +26,8 @@ namespace desktop {
 // next timed event when nothing moves, and frames a looping animation at its own slower rate.
 class FrameLoop {
  public:
-  // The audio, where there is one, is told when the first frame is on the screen.
+  // The audio, where there is one, is told when the first frame is on the screen: it opens its
+  // device then.
   FrameLoop(engine::Runtime& runtime, SDL_Window* window, SDL_Renderer* renderer, SdlAudio* audio);
   void run();
 

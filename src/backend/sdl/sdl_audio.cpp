@@ -11,10 +11,15 @@ constexpr int kDeviceRate = 44100;
 constexpr Uint16 kBufferFrames = 1024;
 
 // Holds the device lock for a scope, so the audio thread never sees a half-changed voice list.
+// Before the device opens there is no audio thread to keep out.
 class DeviceLock {
  public:
-  explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
-  ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+  explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
+    if (device_ != 0) SDL_LockAudioDevice(device_);
+  }
+  ~DeviceLock() {
+    if (device_ != 0) SDL_UnlockAudioDevice(device_);
+  }
   DeviceLock(const DeviceLock&) = delete;
   DeviceLock& operator=(const DeviceLock&) = delete;
 
@@ -25,23 +30,32 @@ class DeviceLock {
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::open(std::string& error) {
-  std::unique_ptr<SdlAudio> audio(new SdlAudio());
+  std::unique_ptr<SdlAudio> audio(new SdlAudio(nullptr));
+  if (!audio->openDevice(error)) return nullptr;
+  return audio;
+}
+
+std::unique_ptr<SdlAudio> SdlAudio::openOnFirstFrame(engine::Log& log) {
+  return std::unique_ptr<SdlAudio>(new SdlAudio(&log));
+}
+
+bool SdlAudio::openDevice(std::string& error) {
   SDL_AudioSpec wanted{};
   wanted.freq = kDeviceRate;
   wanted.format = AUDIO_F32SYS;
   wanted.channels = 1;
   wanted.samples = kBufferFrames;
   wanted.callback = &SdlAudio::callback;
-  wanted.userdata = audio.get();
+  wanted.userdata = this;
   // No changes allowed: SDL converts our mono floats to whatever the device wants.
-  audio->device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-  if (audio->device_ == 0) {
+  rate_ = kDeviceRate;
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (device_ == 0) {
     error = SDL_GetError();
-    return nullptr;
+    return false;
   }
-  audio->rate_ = kDeviceRate;
-  SDL_PauseAudioDevice(audio->device_, 0);
-  return audio;
+  SDL_PauseAudioDevice(device_, 0);
+  return true;
 }
 
 SdlAudio::~SdlAudio() {
@@ -63,7 +77,9 @@ engine::AudioOutput::Voice SdlAudio::play(const engine::SoundClip& clip, float v
   voice.clip = clip;
   voice.volume = volume;
   voice.loop = loop;
-  if (clip && clip->synthesis) {
+  if (silent_) {
+    if (loop) voices_.push_back(std::move(voice));
+  } else if (clip && clip->synthesis) {
     waiting_.push_back(std::move(voice));
     startMaking();
   } else {
@@ -73,9 +89,32 @@ engine::AudioOutput::Voice SdlAudio::play(const engine::SoundClip& clip, float v
 }
 
 void SdlAudio::firstFrameShown() {
+  if (log_ != nullptr) openWaitingDevice();
   DeviceLock lock(device_);
   shown_ = true;
   startMaking();
+}
+
+void SdlAudio::openWaitingDevice() {
+  std::string error;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = SDL_GetError();
+  } else {
+    openDevice(error);
+  }
+  if (device_ == 0) {
+    log_->write("farkle: no sound device, playing silently: " + error);
+    playSilently();
+  }
+  log_ = nullptr;
+}
+
+void SdlAudio::playSilently() {
+  silent_ = true;
+  std::move(waiting_.begin(), waiting_.end(), std::back_inserter(voices_));
+  waiting_.clear();
+  for (engine::MixVoice& voice : voices_) voice.finished = voice.finished || !voice.loop;
+  dropFinished();
 }
 
 // The maker ends, under the lock, as soon as it finds no voice waiting, so a join here waits for
