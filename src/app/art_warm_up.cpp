@@ -6,7 +6,7 @@
 
 namespace app {
 
-ArtWarmUp::ArtWarmUp() {
+void ArtWarmUp::start() {
   try {
     makers_.emplace_back([] { art::hudSound(art::HudSound::ButtonClick); });
   } catch (const std::system_error&) {

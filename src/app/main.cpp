@@ -61,6 +61,14 @@ DesktopOptions windowOptions(const app::CommandLine& line, std::string firstScen
   return options;
 }
 
+// The window a game plays in: the menus' sounds are made while SDL opens it.
+DesktopOptions gameWindowOptions(const app::CommandLine& line, std::string firstScene,
+                                 app::ArtWarmUp& warmUp) {
+  DesktopOptions options = windowOptions(line, std::move(firstScene));
+  options.displayOpened = [&warmUp] { warmUp.start(); };
+  return options;
+}
+
 // A player who started the game from a desktop menu has no terminal to read the line in: the
 // window says it as well, in a run of its own that never touches the store.
 int showFolderInUse(const app::CommandLine& line, const std::filesystem::path& dataDir) {
@@ -75,7 +83,7 @@ int showFolderInUse(const app::CommandLine& line, const std::filesystem::path& d
 
 int play(const app::CommandLine& line) {
 #if FARKLE_HAS_SDL
-  const app::ArtWarmUp warmUp;
+  app::ArtWarmUp warmUp;
   const app::OddsTableThreads oddsTables;
   const std::optional<std::filesystem::path> dataDir = line.dataDir.empty()
                                                            ? engine::defaultDataDir(kDataFolderName)
@@ -98,7 +106,8 @@ int play(const app::CommandLine& line) {
   records::MatchResume resume(runtime, recorder);
   const records::WindowReplays replays(runtime);
   runtime.application().setOpener(app::systemOpener(runtime.log()));
-  return app::openDesktop(runtime, windowOptions(line, resume.firstScene(scenes::kFirstScene)));
+  return app::openDesktop(runtime,
+                          gameWindowOptions(line, resume.firstScene(scenes::kFirstScene), warmUp));
 #else
   constexpr int kNoWindow = 1;
   (void)line;
@@ -140,13 +149,14 @@ int replayInWindow(const app::CommandLine& line, const std::filesystem::path& da
 #if FARKLE_HAS_SDL
   std::optional<engine::Record> record = records::loadRecord(dataDir, source, std::cerr);
   if (!record) return kCannotReplay;
-  const app::ArtWarmUp warmUp;
+  app::ArtWarmUp warmUp;
   engine::Runtime runtime;
   runtime.log().echoTo(&std::clog);
   script::prepareGame(runtime, std::make_unique<engine::MemorySettingsStore>());
   records::WindowReplays replays(runtime);
   replays.playAsTheRun(std::move(*record), static_cast<int>(line.replaySpeed));
-  const int status = app::openDesktop(runtime, windowOptions(line, records::kReplayScene));
+  const int status =
+      app::openDesktop(runtime, gameWindowOptions(line, records::kReplayScene, warmUp));
   if (status != 0) return status;
   if (replays.failure()) {
     std::cerr << "farkle: " << *replays.failure() << '\n';

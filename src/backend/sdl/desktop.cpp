@@ -156,6 +156,7 @@ int run(engine::Runtime& runtime, DesktopOptions options) {
   SdlSession session;
   if (!session.ready()) return fail(kNoWindow, SDL_GetError());
   if (windowlessUnasked()) return fail(kNoWindow, "no display server answered");
+  if (options.displayOpened) options.displayOpened();
   WindowPtr window = openWindow(options);
   if (!window) return fail(kNoWindow, SDL_GetError());
   chooseSoftwareRasteriserThreads(window.get());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -15,6 +16,11 @@ struct DesktopOptions {
   // A window that only repeats what the terminal was told already: it takes no first scene or
   // seed from the environment, and where no window opens it says nothing more.
   bool messageOnly = false;
+  // Called once SDL has the display, before the window opens: work to start on threads of its
+  // own. Started sooner, a thread would slow SDL's start: the C library then locks its files for
+  // every character read, and SDL reads the input method's compose table, half a megabyte, one
+  // character at a time.
+  std::function<void()> displayOpened = nullptr;
 };
 
 // Plays the game in a desktop window until it is closed or the game quits: opens the window and
