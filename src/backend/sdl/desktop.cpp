@@ -8,6 +8,7 @@
 #include <random>
 #include <string_view>
 
+#include "backend/sdl/frame_heap.h"
 #include "backend/sdl/frame_loop.h"
 #include "backend/sdl/sdl_audio.h"
 #include "backend/sdl/sdl_handles.h"
@@ -160,6 +161,7 @@ int run(engine::Runtime& runtime, DesktopOptions options) {
   WindowPtr window = openWindow(options);
   if (!window) return fail(kNoWindow, SDL_GetError());
   chooseSoftwareRasteriserThreads(window.get());
+  keepFreedMemoryForTheNextFrame();
   RendererPtr renderer = openRenderer(window.get());
   if (!renderer) return fail("cannot draw in the window", SDL_GetError());
   InstalledBackend installed(runtime);
