@@ -18,8 +18,10 @@ inline constexpr double kMaxFrameSeconds = 0.1;
 inline constexpr double kIdleWakeSeconds = 0.25;
 
 // A looping animation alone (a pulsing marker) is drawn this often: smooth to the eye at its
-// slow pace, and a phone that waits for its player on it sleeps most of each second.
-inline constexpr double kAmbientFrameSeconds = 1.0 / 20.0;
+// slow pace, and a phone that waits for its player on it sleeps most of each second. The round
+// marker's pulse, drawn in whole pixels, changes in 10 steps a beat whether it is framed 15 or
+// 20 times a second: at 20 a third of the frames would show the same pixels again.
+inline constexpr double kAmbientFrameSeconds = 1.0 / 15.0;
 
 // How long to wait for input before the next frame when the frame just run left the runtime
 // still or only ambient (a moving one paces itself at the display's rate).
