@@ -12,7 +12,8 @@ namespace {
 // dies once, so the living ids are kept without a hash or an allocation each. Ids come in order
 // and most die with their scene, so the living ones are bits over a window of recent ids; the few
 // that outlive many scenes (objects kept across loads) leave the window for a sorted list once it
-// grows long, so memory stays flat however many scenes a run loads.
+// grows long, so memory stays flat however many scenes a run loads. A birth or a death touches
+// one bit; the window moves, and with it what the inline test reads, once in many.
 constexpr std::size_t kWordBits = 64;
 constexpr std::size_t kLongestWindowWords = 1024;
 
@@ -20,24 +21,21 @@ class Living {
  public:
   ObjectId born() {
     const ObjectId id = ++last_;
+    if (indexOf(id) / kWordBits >= windowWords()) growWindow();
     const std::size_t index = indexOf(id);
-    if (index / kWordBits >= windowWords()) words_.push_back(0);
     word(index) |= bit(index);
-    if (windowWords() > kLongestWindowWords) moveFirstWordOut();
-    publish();
     return id;
   }
 
   void died(ObjectId id) {
     if (id < windowStart_) {
-      auto found = std::lower_bound(older_.begin(), older_.end(), id);
-      if (found != older_.end() && *found == id) older_.erase(found);
+      diedAmongOlder(id);
       return;
     }
     const std::size_t index = indexOf(id);
-    if (index / kWordBits < windowWords()) word(index) &= ~bit(index);
-    dropDeadWords();
-    publish();
+    if (index / kWordBits >= windowWords()) return;
+    word(index) &= ~bit(index);
+    if (windowWords() > 1 && firstWord() == 0) dropDeadWords();
   }
 
   bool aliveAmongOlder(ObjectId id) const {
@@ -60,6 +58,17 @@ class Living {
     recentIds.wordCount = windowWords();
   }
 
+  [[gnu::noinline]] void growWindow() {
+    words_.push_back(0);
+    if (windowWords() > kLongestWindowWords) moveFirstWordOut();
+    publish();
+  }
+
+  [[gnu::noinline]] void diedAmongOlder(ObjectId id) {
+    auto found = std::lower_bound(older_.begin(), older_.end(), id);
+    if (found != older_.end() && *found == id) older_.erase(found);
+  }
+
   // The words before the window are let go in one piece, once they are as many as those in it.
   void leaveFirstWord() {
     ++first_;
@@ -71,8 +80,9 @@ class Living {
   }
 
   // A word whose ids have all been handed out and have all died is never needed again.
-  void dropDeadWords() {
+  [[gnu::noinline]] void dropDeadWords() {
     while (windowWords() > 1 && firstWord() == 0) leaveFirstWord();
+    publish();
   }
 
   void moveFirstWordOut() {
