@@ -64,6 +64,7 @@ void Animator::enter(std::optional<std::size_t> state) {
   current_ = state;
   time_ = 0.0;
   finished_ = false;
+  tellQuietness();
   syncedAt_ = runtime().clock().now();
   ++entries_;
   if (!current_) return;
@@ -74,6 +75,11 @@ void Animator::enter(std::optional<std::size_t> state) {
 
 const AnimationClip* Animator::playing() const {
   return current_ ? &states[*current_].clip : nullptr;
+}
+
+void Animator::tellQuietness() {
+  const AnimationClip* clip = playing();
+  setQuiet(clip == nullptr || finished_ || (clip->loops && clip->events.empty()));
 }
 
 // --- Moments ------------------------------------------------------------------------------
@@ -134,7 +140,10 @@ void Animator::advanceOnce(const AnimationClip& clip, double seconds) {
   time_ = std::min(time_ + seconds, end);
   // Finished before the end event runs, so the event may start the state again.
   finished_ = time_ + kEpsilon >= end;
-  if (finished_) time_ = end;
+  if (finished_) {
+    time_ = end;
+    tellQuietness();
+  }
   pose(clip);
   fireEvents(clip, from, time_);
 }
@@ -180,6 +189,7 @@ bool Animator::fireEventsBetween(const AnimationClip& clip, double after, double
       // Paused by its own event: hold there, so the events after it fire once it resumes.
       time_ = at;
       finished_ = !clip.loops && time_ + kEpsilon >= clip.length;
+      tellQuietness();
       return false;
     }
   }

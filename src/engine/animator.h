@@ -63,6 +63,9 @@ class Animator : public Component {
   std::optional<std::size_t> chooseState() const;
   void reevaluate();
   void enter(std::optional<std::size_t> state);
+  // No state, a finished clip or a loop without events has nothing to tell of until the state
+  // changes; the clip's events are read as its state is entered.
+  void tellQuietness();
   void advanceOnce(const AnimationClip& clip, double seconds);
   void advanceLooping(const AnimationClip& clip, double seconds);
   void pose(const AnimationClip& clip) const;

@@ -81,6 +81,10 @@ class Component {
  protected:
   Component();
 
+  // Nothing of its own is due or unfinished until it says otherwise: busy() is false and
+  // nextEventIn() empty, so the runtime need not ask before every frame.
+  void setQuiet(bool quiet) { quiet_ = quiet; }
+
  private:
   friend class SceneObject;
   friend class Runtime;
@@ -107,6 +111,7 @@ class Component {
   bool live_ = false;
   bool updates_ = false;
   bool timed_ = false;  // tells of its own events: busy() or nextEventIn()
+  bool quiet_ = false;
   // Shared with a call in progress: the operation may unload the scene, and with it this
   // component.
   std::shared_ptr<Members> members_;

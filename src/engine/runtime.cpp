@@ -183,19 +183,17 @@ const std::vector<Component*>& Runtime::framed() const {
   return framed_;
 }
 
-const Runtime::FramedParts& Runtime::framedParts() const {
+const Runtime::FramedParts& Runtime::sortFramedParts() const {
   const std::vector<Component*>& all = framed();
-  if (!partsValid_) {
-    parts_.unstarted.clear();
-    parts_.updating.clear();
-    parts_.timed.clear();
-    for (Component* c : all) {
-      if (!c->started_) parts_.unstarted.push_back(c);
-      if (c->updates_) parts_.updating.push_back(c);
-      if (c->timed_) parts_.timed.push_back(c);
-    }
-    partsValid_ = true;
+  parts_.unstarted.clear();
+  parts_.updating.clear();
+  parts_.timed.clear();
+  for (Component* c : all) {
+    if (!c->started_) parts_.unstarted.push_back(c);
+    if (c->updates_) parts_.updating.push_back(c);
+    if (c->timed_) parts_.timed.push_back(c);
   }
+  partsValid_ = true;
   return parts_;
 }
 
@@ -390,8 +388,9 @@ bool Runtime::busy() const {
   // frame to come.
   if (startsPending()) return true;
   const std::vector<Component*>& timed = framedParts().timed;
-  return std::any_of(timed.begin(), timed.end(),
-                     [](const Component* c) { return live(*c) && c->started_ && c->busy(); });
+  return std::any_of(timed.begin(), timed.end(), [](const Component* c) {
+    return !c->quiet_ && live(*c) && c->started_ && c->busy();
+  });
 }
 
 bool Runtime::startsPending() const {
@@ -416,7 +415,7 @@ std::optional<double> Runtime::nextEventIn() const {
   }
   if (startsPending()) consider(0.0);
   for (const Component* c : framedParts().timed) {
-    if (c->started_ && live(*c)) consider(c->nextEventIn());
+    if (!c->quiet_ && c->started_ && live(*c)) consider(c->nextEventIn());
   }
   consider(noticeLeft());
   if (next) next = toFrameAfter(*next);

@@ -197,7 +197,10 @@ class Runtime {
     std::vector<Component*> updating;
     std::vector<Component*> timed;
   };
-  const FramedParts& framedParts() const;
+  const FramedParts& framedParts() const {
+    return framedValid_ && partsValid_ ? parts_ : sortFramedParts();
+  }
+  const FramedParts& sortFramedParts() const;
   // Whether a walk of the tree reaches a before b: roots in creation order, an object's
   // components in the order they were added, then its children in order.
   bool walksBefore(const Component& a, const Component& b) const;

@@ -78,6 +78,16 @@ class AnimatorTest : public ::testing::Test {
   EventLog* events = nullptr;
 };
 
+// Pauses the animator from one of its own events.
+class Pauser : public Component {
+ public:
+  std::string_view typeName() const override { return "Pauser"; }
+  void describe(Members& members) override {
+    members.operation("PauseHere", [this] { animator->setEnabled(false); });
+  }
+  Animator* animator = nullptr;
+};
+
 // Sets a flag in its update, as a component's input handling would in the middle of a frame.
 class FlagSetter : public Component {
  public:
@@ -168,6 +178,29 @@ TEST_F(AnimatorTest, ASimulationCanJumpFromEventToEvent) {
     EXPECT_EQ(events->calls.size(), i + 1);
   }
   EXPECT_FALSE(animator->nextEventIn().has_value());  // the idle loop has no events
+}
+
+// The runtime asks an idle loop nothing; entering the throw, or resuming it where an event
+// paused it, must bring its events back into the runtime's jumps.
+TEST_F(AnimatorTest, TheRuntimeJumpsToTheThrowsEventsAfterTheIdleLoopAndAfterAPause) {
+  animator->states[0].clip.events[1].operation = "PauseHere";
+  cup.add<Pauser>().animator = animator;
+  runtime.frame();
+  EXPECT_FALSE(runtime.nextEventIn().has_value());
+  EXPECT_FALSE(runtime.busy());
+  animator->setBool("CupPlay", true);
+  ASSERT_TRUE(runtime.nextEventIn().has_value());
+  EXPECT_NEAR(*runtime.nextEventIn(), 0.1, kTolerance);
+  runtime.frame(*runtime.nextEventIn());
+  runtime.frame(1.0);  // past the end, but the event at 0.45 s pauses the throw there
+  EXPECT_FALSE(animator->enabled());
+  EXPECT_FALSE(runtime.nextEventIn().has_value());
+  animator->setEnabled(true);
+  ASSERT_TRUE(runtime.nextEventIn().has_value());
+  EXPECT_NEAR(*runtime.nextEventIn(), 0.15, 1.0 / 120);
+  runtime.frame(*runtime.nextEventIn());
+  EXPECT_EQ(events->names().back(), "GetAnimatiorOff_AndThroudDices");
+  EXPECT_FALSE(runtime.nextEventIn().has_value());
 }
 
 TEST_F(AnimatorTest, DisablingOrDeactivatingPausesAndEnablingResumes) {
