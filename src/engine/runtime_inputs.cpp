@@ -15,6 +15,7 @@ void Runtime::pointerRelease(SceneObject& object) {
   if (collider == nullptr || !collider->enabled()) return;
   if (inputRecorder_ != nullptr) inputRecorder_->inputArrives(InputKind::Tap, &object, {});
   std::vector<WeakRef<Component>> receivers;
+  receivers.reserve(object.components().size());
   for (const auto& c : object.components()) {
     if (c->enabled() && c->awoken_) receivers.emplace_back(c.get());
   }

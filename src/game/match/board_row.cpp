@@ -1,13 +1,18 @@
 #include "game/match/board_row.h"
 
+#include <string_view>
+
 #include "game/rules/combo_pair_score_set_script.h"
 
 namespace board_row {
 
+// Every throw and every scoring asks for them, so they are found with one allocation.
 std::vector<engine::SceneObject*> slots(const engine::SceneObject& row) {
+  constexpr std::string_view kSlotName = kSlot;
   std::vector<engine::SceneObject*> found;
+  found.reserve(row.childCount());
   for (const auto& child : row.children()) {
-    if (child->name() == kSlot) found.push_back(child.get());
+    if (child->name() == kSlotName) found.push_back(child.get());
   }
   return found;
 }

@@ -134,7 +134,10 @@ void GameManager::ResetBoardLevel_AllActiveDicesValue() {
 std::vector<engine::SceneObject*> GameManager::occupiedSlotsOfCurrentRow() const {
   std::vector<engine::SceneObject*> occupied;
   if (currentlevelObj_ARD_WRT_RD_Count == nullptr) return occupied;
-  for (engine::SceneObject* slot : board_row::slots(*currentlevelObj_ARD_WRT_RD_Count)) {
+  const std::vector<engine::SceneObject*> slots =
+      board_row::slots(*currentlevelObj_ARD_WRT_RD_Count);
+  occupied.reserve(slots.size());
+  for (engine::SceneObject* slot : slots) {
     if (slot->activeSelf()) occupied.push_back(slot);
   }
   return occupied;
