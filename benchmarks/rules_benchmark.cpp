@@ -49,9 +49,8 @@ EveryThrow everyRowOf(std::size_t dice) {
   return rows;
 }
 
-// Runs the rule on each case in turn. The number of cases is read once: the compiler may keep
-// nothing in registers across DoNotOptimize, so the loop would work it out again each time, a
-// division as dear as the rules themselves.
+// Runs the rule on each case in turn. The number of cases is read once: the compiler keeps
+// nothing in memory across DoNotOptimize, so the loop would divide for it again at every step.
 template <class Rule>
 void stepThrough(benchmark::State& state, const EveryThrow& cases, Rule rule) {
   const std::size_t count = cases.size();
