@@ -19,8 +19,7 @@ inline constexpr double kIdleWakeSeconds = 0.25;
 
 // A looping animation alone (a pulsing marker) is drawn this often: smooth to the eye at its
 // slow pace, and a phone that waits for its player on it sleeps most of each second. The round
-// marker's pulse, drawn in whole pixels, changes in 10 steps a beat whether it is framed 15 or
-// 20 times a second: at 20 a third of the frames would show the same pixels again.
+// marker's edge, at its fastest, moves under a pixel from one such frame to the next.
 inline constexpr double kAmbientFrameSeconds = 1.0 / 15.0;
 
 // How long to wait for input before the next frame when the frame just run left the runtime
