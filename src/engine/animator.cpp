@@ -84,6 +84,12 @@ void Animator::tellQuietness() {
 
 // --- Moments ------------------------------------------------------------------------------
 
+Animator::~Animator() {
+  if (object().pendingPose_ == this) object().pendingPose_ = nullptr;
+}
+
+void Animator::onDisable() { object().settlePose(); }
+
 void Animator::onEnable() {
   // Paused time does not count: the clip goes on from where it stopped.
   syncedAt_ = runtime().clock().now();
@@ -167,8 +173,26 @@ void Animator::advanceLooping(const AnimationClip& clip, double seconds) {
   fireEvents(clip, from, time_);
 }
 
-void Animator::pose(const AnimationClip& clip) const {
-  if (clip.pose) clip.pose(object(), time_);
+void Animator::pose(const AnimationClip& clip) {
+  if (!clip.pose) return;
+  SceneObject& posed = object();
+  if (!clip.posesOnlyItsObject || !current_) {
+    clip.pose(posed, time_);
+    return;
+  }
+  // Another animator's pose on the object came first.
+  if (posed.pendingPose_ != this) posed.settlePose();
+  posed.pendingPose_ = this;
+  heldPoseState_ = *current_;
+  heldPoseTime_ = time_;
+}
+
+void Animator::writePose() {
+  SceneObject& posed = object();
+  posed.pendingPose_ = nullptr;
+  if (heldPoseState_ >= states.size()) return;
+  const AnimationClip& clip = states[heldPoseState_].clip;
+  if (clip.pose) clip.pose(posed, heldPoseTime_);
 }
 
 bool Animator::fireEventsBetween(const AnimationClip& clip, double after, double upTo) {

@@ -25,6 +25,9 @@ struct AnimationClip {
   bool loops = false;
   std::vector<AnimationEvent> events;
   std::function<void(SceneObject&, double time)> pose;
+  // The pose sets nothing but its object's own transform, from the time alone, so it can wait
+  // until something reads or sets that transform: frames that nobody looks at pose nothing.
+  bool posesOnlyItsObject = false;
 };
 
 // A state machine of clips driven by named boolean parameters. Each state plays its clip while
@@ -41,6 +44,7 @@ struct AnimationState {
 // Disabling the animator or deactivating its object pauses it.
 class Animator : public Component {
  public:
+  ~Animator() override;
   std::string_view typeName() const override { return "Animator"; }
 
   std::vector<AnimationState> states;
@@ -50,6 +54,8 @@ class Animator : public Component {
 
   void update() override;
   void onEnable() override;
+  // A pose held back is written as the animator stops.
+  void onDisable() override;
   // A non-looping clip that has not reached its end; a looping clip never keeps anyone waiting.
   bool busy() const override;
   // The next event, or the end of a non-looping clip.
@@ -60,6 +66,8 @@ class Animator : public Component {
   double clipTime() const { return time_; }
 
  private:
+  friend class SceneObject;
+
   std::optional<std::size_t> chooseState() const;
   void reevaluate();
   void enter(std::optional<std::size_t> state);
@@ -68,7 +76,9 @@ class Animator : public Component {
   void tellQuietness();
   void advanceOnce(const AnimationClip& clip, double seconds);
   void advanceLooping(const AnimationClip& clip, double seconds);
-  void pose(const AnimationClip& clip) const;
+  void pose(const AnimationClip& clip);
+  // Writes the pose held back for the object, as it stood when it was made.
+  void writePose();
   // False when an event changed the state or paused the animator, which ends this advance. Most
   // clips have no events, and most frames of the others fall between them.
   bool fireEvents(const AnimationClip& clip, double after, double upTo) {
@@ -83,6 +93,8 @@ class Animator : public Component {
   bool finished_ = false;
   double syncedAt_ = 0.0;    // the clock's time the clip time was last brought up to
   std::size_t entries_ = 0;  // counts state entries, so an event can tell it started another
+  std::size_t heldPoseState_ = 0;
+  double heldPoseTime_ = 0.0;
 };
 
 }  // namespace engine

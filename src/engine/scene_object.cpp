@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/animator.h"
 #include "engine/runtime.h"
 
 namespace engine {
@@ -133,21 +134,27 @@ std::unique_ptr<SceneObject> SceneObject::releaseChild(SceneObject& child) {
   return nullptr;
 }
 
+void SceneObject::writePendingPose() const { pendingPose_->writePose(); }
+
 Vec3 SceneObject::lossyScale() const {
+  settlePose();
   return parent_ != nullptr ? scaled(parent_->lossyScale(), localScale_) : localScale_;
 }
 
 Vec3 SceneObject::rotation() const {
+  settlePose();
   return parent_ != nullptr ? parent_->rotation() + localRotation_ : localRotation_;
 }
 
 Vec3 SceneObject::position() const {
+  settlePose();
   if (parent_ == nullptr) return localPosition_;
   Vec3 offset = rotateZ(scaled(localPosition_, parent_->lossyScale()), parent_->rotation().z);
   return parent_->position() + offset;
 }
 
 void SceneObject::setPosition(Vec3 world) {
+  settlePose();
   if (parent_ == nullptr) {
     localPosition_ = world;
     return;
@@ -157,6 +164,7 @@ void SceneObject::setPosition(Vec3 world) {
 }
 
 void SceneObject::setRotation(Vec3 worldDegrees) {
+  settlePose();
   localRotation_ = parent_ != nullptr ? worldDegrees - parent_->rotation() : worldDegrees;
 }
 

@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class Animator;
 class Runtime;
 
 // The lists of what a scene object owns, carved with its scene.
@@ -54,12 +55,30 @@ class SceneObject {
   void setActive(bool active);
 
   // Transform.
-  Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 position) { localPosition_ = position; }
-  Vec3 localRotation() const { return localRotation_; }
-  void setLocalRotation(Vec3 degrees) { localRotation_ = degrees; }
-  Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 scale) { localScale_ = scale; }
+  Vec3 localPosition() const {
+    settlePose();
+    return localPosition_;
+  }
+  void setLocalPosition(Vec3 position) {
+    settlePose();
+    localPosition_ = position;
+  }
+  Vec3 localRotation() const {
+    settlePose();
+    return localRotation_;
+  }
+  void setLocalRotation(Vec3 degrees) {
+    settlePose();
+    localRotation_ = degrees;
+  }
+  Vec3 localScale() const {
+    settlePose();
+    return localScale_;
+  }
+  void setLocalScale(Vec3 scale) {
+    settlePose();
+    localScale_ = scale;
+  }
   Vec3 position() const;
   void setPosition(Vec3 world);
   Vec3 rotation() const;
@@ -86,7 +105,15 @@ class SceneObject {
   const OwnedList<Component>& components() const { return components_; }
 
  private:
+  friend class Animator;
   friend class Runtime;
+
+  // An animator may hold back a pose that sets nothing but this transform until the transform is
+  // next read or set, so every reader sees what posing at once would have given.
+  void settlePose() const {
+    if (pendingPose_ != nullptr) writePendingPose();
+  }
+  void writePendingPose() const;
 
   void attach(std::unique_ptr<Component> component);
   // Sends awake/onEnable or onDisable to everything whose activity in the hierarchy changed.
@@ -109,6 +136,7 @@ class SceneObject {
   Vec3 localPosition_{};
   Vec3 localRotation_{};
   Vec3 localScale_{1.0f, 1.0f, 1.0f};
+  Animator* pendingPose_ = nullptr;
   OwnedList<SceneObject> children_;
   OwnedList<Component> components_;
 };

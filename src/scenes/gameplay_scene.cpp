@@ -327,6 +327,7 @@ engine::AnimationClip cupPlayClip() {
     const float turn = static_cast<float>(time / kCupPlayLength);
     cup.setLocalRotation({0.0f, 0.0f, kCupShakeDegrees * std::sin(kTwoPi * kCupShakes * turn)});
   };
+  clip.posesOnlyItsObject = true;
   return clip;
 }
 
@@ -336,6 +337,7 @@ engine::AnimationClip cupIdleClip() {
   clip.length = kIdleLength;
   clip.loops = true;
   clip.pose = [](SceneObject& cup, double) { cup.setLocalRotation({}); };
+  clip.posesOnlyItsObject = true;
   return clip;
 }
 
@@ -641,6 +643,7 @@ engine::AnimationClip markerPulseClip() {
     const float scale = 1.0f + kPulseGrowth * std::sin(phase);
     marker.setLocalScale({scale, scale, 1.0f});
   };
+  clip.posesOnlyItsObject = true;
   return clip;
 }
 

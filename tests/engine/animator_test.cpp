@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -314,6 +315,96 @@ TEST_F(PulseTest, ALongStepBeatsOncePerLoopPassed) {
   auto next = animator->nextEventIn();
   ASSERT_TRUE(next.has_value());
   EXPECT_NEAR(*next, 0.15, 1e-6);
+}
+
+// --- Poses held back -----------------------------------------------------------------------
+
+// Two markers pulse side by side, one posed at once and one whose pose waits for a reader; a
+// nudger that updates before them scales both in some frames, as another mover would.
+class HeldPoseTest : public ::testing::Test {
+ protected:
+  struct Nudger : Component {
+    std::string_view typeName() const override { return "Nudger"; }
+    void update() override {
+      if (++frame % 3 != 0) return;
+      for (SceneObject* object : objects) object->setLocalScale({0.5f, 0.5f, 1.0f});
+    }
+    std::vector<SceneObject*> objects;
+    int frame = 0;
+  };
+
+  HeldPoseTest() {
+    nudger = &runtime.createObject("Nudger").add<Nudger>();
+    for (bool waits : {false, true}) {
+      SceneObject& marker = runtime.createObject(waits ? "Held" : "AtOnce");
+      marker.setActive(false);
+      AnimationClip pulse{"Pulse", 0.3, true, {}, {}};
+      int* count = waits ? &heldPoses : &atOncePoses;
+      pulse.pose = [count](SceneObject& object, double time) {
+        ++*count;
+        float s = 1.0f + static_cast<float>(std::sin(time * 7.0));
+        object.setLocalPosition({s, 0.0f, 0.0f});
+        object.setLocalRotation({0.0f, 0.0f, s});
+        object.setLocalScale({s, s, 1.0f});
+      };
+      pulse.posesOnlyItsObject = waits;
+      marker.add<Animator>().states = {{"", pulse}};
+      marker.setActive(true);
+      (waits ? held : atOnce) = &marker;
+    }
+  }
+
+  // Each way of reading the transform, for a frame where it is the first to read.
+  using Reader = float (*)(const SceneObject&);
+  static constexpr Reader kReaders[] = {
+      [](const SceneObject& o) { return o.localScale().x; },
+      [](const SceneObject& o) { return o.lossyScale().y; },
+      [](const SceneObject& o) { return o.localRotation().z; },
+      [](const SceneObject& o) { return o.rotation().z; },
+      [](const SceneObject& o) { return o.position().x; },
+      [](const SceneObject& o) { return o.localPosition().x; },
+  };
+
+  void expectTheSame(const char* when, std::size_t firstReader = 0) {
+    for (std::size_t i = 0; i < std::size(kReaders); ++i) {
+      Reader read = kReaders[(firstReader + i) % std::size(kReaders)];
+      EXPECT_EQ(read(*held), read(*atOnce)) << when << ", reader " << i;
+    }
+  }
+
+  Runtime runtime;
+  Nudger* nudger = nullptr;
+  SceneObject* atOnce = nullptr;
+  SceneObject* held = nullptr;
+  int atOncePoses = 0;
+  int heldPoses = 0;
+};
+
+TEST_F(HeldPoseTest, AReaderSeesWhatPosingAtOnceGaveAndUnreadFramesPoseNothing) {
+  for (int i = 0; i < 40; ++i) runtime.frame();
+  EXPECT_EQ(heldPoses, 0);
+  EXPECT_GT(atOncePoses, 40);
+  expectTheSame("after frames nobody read");
+  EXPECT_EQ(heldPoses, 1);
+  const double steps[] = {Clock::kFrameSeconds, 0.25, 1.0, 7.3, Clock::kFrameSeconds, 0.1};
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    runtime.frame(steps[i]);
+    expectTheSame("after a step", i);
+  }
+}
+
+TEST_F(HeldPoseTest, AnotherMoverAndAPauseSeeThePoseInItsPlace) {
+  nudger->objects = {atOnce, held};
+  for (int i = 0; i < 10; ++i) {
+    runtime.frame();
+    expectTheSame("with the nudger");
+  }
+  for (SceneObject* marker : {atOnce, held}) marker->get<Animator>()->setEnabled(false);
+  nudger->objects.clear();
+  runtime.frame();
+  expectTheSame("paused");
+  for (SceneObject* marker : {atOnce, held}) marker->setLocalPosition({1.0f, 2.0f, 0.0f});
+  expectTheSame("moved while paused");
 }
 
 }  // namespace
