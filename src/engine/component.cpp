@@ -57,16 +57,19 @@ void Component::sendDisable() {
 
 bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }
 
+std::shared_ptr<Members> Component::described(Members::Wanted wanted) {
+  auto described = std::make_shared<Members>(wanted);
+  describe(*described);
+  return described;
+}
+
 const Members& Component::members() {
-  if (!members_) {
-    members_ = std::make_shared<Members>();
-    describe(*members_);
-  }
+  if (!members_ || !members_->holdsFields()) members_ = described(Members::Wanted::Everything);
   return *members_;
 }
 
 bool Component::callOperation(std::string_view name) {
-  members();
+  if (!members_) members_ = described(Members::Wanted::OperationsOnly);
   const std::shared_ptr<Members> kept = members_;
   const std::function<void()>* op = kept->findOperation(name);
   if (op == nullptr) return false;

@@ -98,6 +98,7 @@ class Component {
   // reach a component only for those, and for its start.
   template <class T>
   void learnClass();
+  std::shared_ptr<Members> described(Members::Wanted wanted);
 
   SceneObject* object_ = nullptr;
   // Known for every component a scene object made; RTTI answers for any other.

@@ -186,10 +186,19 @@ std::function<bool(std::string_view)> writer(T& member) {
 // component's describe(). Scene builders, scripts and delayed calls go through it.
 class Members {
  public:
+  // A component is called by name, a delayed call say, far more often than a script reads its
+  // fields, and a call needs the operations alone: the fields are left out until asked for.
+  enum class Wanted { Everything, OperationsOnly };
+
+  Members() = default;
+  explicit Members(Wanted wanted) : holdsFields_(wanted == Wanted::Everything) {}
+  bool holdsFields() const { return holdsFields_; }
+
   template <class T>
-  Members& field(std::string name, T& member) {
-    Field f;
-    f.name = std::move(name);
+  Members& field(std::string_view name, T& member) {
+    if (!holdsFields_) return *this;
+    Field& f = fields_.emplace_back();
+    f.name = std::string(name);
     f.read = [&member] { return field_detail::read(member); };
     f.write = field_detail::writer(member);
     if constexpr (field_detail::IsSequence<T>::value) {
@@ -206,7 +215,6 @@ class Members {
     } else if constexpr (field_detail::isObjectLike<T>()) {
       f.object = [&member] { return field_detail::objectFor(member); };
     }
-    fields_.push_back(std::move(f));
     return *this;
   }
 
@@ -229,6 +237,7 @@ class Members {
     std::string name;
     std::function<void()> call;
   };
+  bool holdsFields_ = true;
   std::vector<Field> fields_;
   std::vector<Operation> operations_;
 };

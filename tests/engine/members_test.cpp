@@ -217,6 +217,18 @@ TEST_F(MembersTest, FieldsReadTheLiveMember) {
 TEST_F(MembersTest, OperationsAreCalledByName) {
   EXPECT_TRUE(sheet.callOperation("Reset"));
   EXPECT_EQ(sheet.count, 0);
+  EXPECT_FALSE(sheet.callOperation("count")) << "a field is no operation";
+}
+
+// A call by name leaves the fields out; they are all there once something asks for them, and
+// calls go on as before.
+TEST_F(MembersTest, AComponentCalledByNameFirstStillShowsEveryField) {
+  ASSERT_TRUE(sheet.callOperation("Reset"));
+  EXPECT_EQ(sheet.members().fields().size(), 13u);
+  EXPECT_EQ(toScriptText(field("count").read()), "0");
+  sheet.count = 4;
+  EXPECT_TRUE(sheet.callOperation("Reset"));
+  EXPECT_EQ(toScriptText(field("count").read()), "0");
 }
 
 }  // namespace
