@@ -45,17 +45,23 @@ constexpr double kPluckHeld = 0.6;
 
 // `held` is the share of each written length that sounds before the release. Most notes come
 // back in the same pitch and length, so each such note is rendered once and laid in wherever it
-// sounds, which more than halves the cost of making the music.
+// sounds, which more than halves the cost of making the music; it is let go after the last
+// place it sounds, as the held chords, seconds long each, add up to more than the loop.
 void play(Track& track, const std::vector<ScoreNote>& notes, const Voice& voice, double held) {
-  std::map<std::pair<int, double>, Track> rendered;
+  using Sound = std::pair<int, double>;
+  std::map<Sound, int> placesLeft;
+  for (const ScoreNote& n : notes) ++placesLeft[{n.key, n.beats}];
+  std::map<Sound, Track> rendered;
   for (const ScoreNote& n : notes) {
-    auto [sound, fresh] = rendered.try_emplace({n.key, n.beats}, Track::oneShot());
+    const Sound sound{n.key, n.beats};
+    auto [made, fresh] = rendered.try_emplace(sound, Track::oneShot());
     if (fresh) {
-      sound->second.add(voice, {.start = 0.0,
-                                .held = n.beats * music::kSecondsPerBeat * held,
-                                .hz = synth::keyHz(n.key)});
+      made->second.add(voice, {.start = 0.0,
+                               .held = n.beats * music::kSecondsPerBeat * held,
+                               .hz = synth::keyHz(n.key)});
     }
-    track.mix(sound->second, n.beat * music::kSecondsPerBeat);
+    track.mix(made->second, n.beat * music::kSecondsPerBeat);
+    if (--placesLeft[sound] == 0) rendered.erase(made);
   }
 }
 

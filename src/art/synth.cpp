@@ -219,20 +219,36 @@ void Track::echo(double delay, float feedback, float wet) {
   const std::size_t size = samples_.size();
   const std::size_t lag = samplesIn(delay);
   if (lag == 0 || lag >= size) return;
-  // The repeats feed on themselves. On a loop the first `lag` samples hear the loop's end, which
-  // a first pass has not yet filled; a second pass gives them that, and what it still misses has
-  // died away by a factor of `feedback` for each time `lag` fits into the loop.
-  std::vector<float> repeats(size, 0.0f);
-  const int passes = loops_ ? 2 : 1;
-  for (int pass = 0; pass < passes; ++pass) {
+  // The repeats feed on themselves: each is `feedback` times the sound and the repeat a lag
+  // before it. On a loop the first `lag` samples hear the loop's end, so a first pass runs
+  // through the loop for the repeats at its end (its own start hearing none yet), and the second
+  // gives the start those; what that still misses has died away by a factor of `feedback` for
+  // each time `lag` fits into the loop. A pass reads back only the last lag of repeats and of
+  // the sound under them, so that is all it keeps: the repeats of the whole music would be a
+  // third loop held while it is made.
+  std::vector<float> endRepeats(lag, 0.0f);
+  if (loops_) {
     for (std::size_t n = 0; n < size; ++n) {
-      bool before = n < lag;
-      if (before && !loops_) continue;
-      std::size_t from = before ? n + size - lag : n - lag;
-      repeats[n] = feedback * (samples_[from] + repeats[from]);
+      std::size_t from = n < lag ? n + size - lag : n - lag;
+      endRepeats[n % lag] = feedback * (samples_[from] + endRepeats[n % lag]);
     }
+    // From the start of the loop's last lag on.
+    std::rotate(endRepeats.begin(), endRepeats.begin() + std::ptrdiff_t((size - lag) % lag),
+                endRepeats.end());
   }
-  for (std::size_t n = 0; n < size; ++n) samples_[n] += repeats[n] * wet;
+  std::vector<float> lastRepeats(lag, 0.0f);
+  std::vector<float> lastSound(lag, 0.0f);
+  for (std::size_t n = 0; n < size; ++n) {
+    float repeat = 0.0f;
+    if (n >= lag) {
+      repeat = feedback * (lastSound[n % lag] + lastRepeats[n % lag]);
+    } else if (loops_) {
+      repeat = feedback * (samples_[n + size - lag] + endRepeats[n]);
+    }
+    lastSound[n % lag] = samples_[n];
+    lastRepeats[n % lag] = repeat;
+    samples_[n] += repeat * wet;
+  }
 }
 
 void Track::normalize(float peak) {

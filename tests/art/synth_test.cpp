@@ -69,6 +69,48 @@ TEST(Loop, EchoesWrapRoundTheSeam) {
   EXPECT_LT(loudestNear(0.55), 0.5f * first * kFeedback * kFeedback) << "and quieter still";
 }
 
+// The repeats worked out over the whole track at once, as the echo is defined: each is
+// `feedback` times the sound and the repeat a lag before it, and on a loop the start hears the
+// end as it sounds after a first pass.
+std::vector<float> echoedWhole(std::vector<float> sound, std::size_t lag, bool loops,
+                               float feedback, float wet) {
+  const std::size_t size = sound.size();
+  std::vector<float> repeats(size, 0.0f);
+  for (int pass = 0; pass < (loops ? 2 : 1); ++pass) {
+    for (std::size_t n = 0; n < size; ++n) {
+      if (n < lag && !loops) continue;
+      std::size_t from = n < lag ? n + size - lag : n - lag;
+      repeats[n] = feedback * (sound[from] + repeats[from]);
+    }
+  }
+  for (std::size_t n = 0; n < size; ++n) sound[n] += repeats[n] * wet;
+  return sound;
+}
+
+// The echo keeps only a lag of repeats while it works: sample for sample it must be what the
+// whole track's repeats give, with lags short and long against the loop, and on a one-shot.
+TEST(Echo, GivesTheRepeatsOfTheWholeTrackSampleForSample) {
+  struct Case {
+    bool loops;
+    double delay;
+  };
+  for (Case c : {Case{true, 0.25}, Case{true, 0.7}, Case{false, 0.25}, Case{false, 0.7}}) {
+    Track track = c.loops ? Track::loop(kSecond) : Track::oneShot();
+    track.add(kTone, {.start = 0.1, .held = 0.2, .hz = 440.0});
+    track.add(kTone, {.start = c.loops ? 0.85 : 0.6, .held = 0.3, .hz = 330.0});
+    constexpr float kFeedback = 0.4f;
+    constexpr float kWet = 0.6f;
+    const std::vector<float> expected =
+        echoedWhole(track.samples(), sampleAt(c.delay), c.loops, kFeedback, kWet);
+    track.echo(c.delay, kFeedback, kWet);
+    ASSERT_EQ(track.samples().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      ASSERT_EQ(track.samples()[i], expected[i])
+          << (c.loops ? "loop" : "one-shot") << ", delay " << c.delay << ", sample " << i;
+    }
+  }
+}
+
 TEST(Track, NormalizeScalesTheLoudestSampleToThePeak) {
   Track track = Track::oneShot();
   track.add(kTone, {.start = 0.0, .held = 0.1, .hz = 200.0});

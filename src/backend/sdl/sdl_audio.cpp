@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace desktop {
 
 namespace {
@@ -26,6 +30,14 @@ class DeviceLock {
  private:
   SDL_AudioDeviceID device_;
 };
+
+// Making the music takes a few loops' length of buffers for a moment; freed, they stay in this
+// thread's own heap for the rest of the run unless handed back.
+void giveBackSynthesisBuffers() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -138,6 +150,7 @@ void SdlAudio::makeWaitingClips() {
       }
     }
     for (const engine::SoundClip& clip : clips) clip->make();
+    giveBackSynthesisBuffers();
     DeviceLock lock(device_);
     auto made = std::stable_partition(waiting_.begin(), waiting_.end(), [&](const auto& voice) {
       return std::find(clips.begin(), clips.end(), voice.clip) == clips.end();
