@@ -258,7 +258,7 @@ void Runtime::forEachLive(const std::vector<Component*>& components, const Momen
   }
   const std::uint64_t deathsBefore = deaths_;
   for (const Reached& r : reached) {
-    if ((deaths_ == deathsBefore || liveness::alive(r.id)) && r.component->isActiveAndEnabled()) {
+    if ((deaths_ == deathsBefore || liveness::alive(r.id)) && live(*r.component)) {
       moment(*r.component);
     }
   }

@@ -84,13 +84,19 @@ void Tweens::pose(const Running& tween, SceneObject& object) const {
 }
 
 void Tweens::advance(Log& log) {
-  // Completions may start new tweens; those begin with the next frame.
+  // Completions may start new tweens; those begin with the next frame. Most frames end none.
+  bool someEnd = false;
   for (const Running& tween : running_) {
-    if (SceneObject* object = tween.object.get()) pose(tween, *object);
+    SceneObject* object = tween.object.get();
+    if (object == nullptr) {
+      someEnd = true;
+      continue;
+    }
+    pose(tween, *object);
+    someEnd = someEnd || over(tween);
   }
+  if (!someEnd) return;
   auto goesOn = [this](const Running& t) { return t.object.get() != nullptr && !over(t); };
-  // Most frames end no tween.
-  if (std::all_of(running_.begin(), running_.end(), goesOn)) return;
   // The list of ended tweens is kept for the next frame that ends some, so a frame allocates
   // nothing.
   std::vector<Running> finished = std::move(spareFinished_);
