@@ -19,6 +19,7 @@ void GameManager::GetActiveHighlighterOfMatchedDices_WRT_Rules() {
   // The free list holds exactly the dice of the throw, in throw order.
   const std::vector<engine::SceneObject*> thrown = NumberOfDiceRollObj_FromBaskitlist;
   std::vector<rules::Face> faces;
+  faces.reserve(thrown.size());
   for (engine::SceneObject* die : thrown)
     faces.push_back(die->get<RollDiceController>()->DiceNumber);
   const rules::ThrowAnalysis analysis = rules::analyseThrow(faces);

@@ -27,6 +27,7 @@ void GameManager::ScoreOFCurrentLevelBoard() {
 int GameManager::GetScore_WITH_RespectRules_OFCurrentActiveLevelObj(
     const std::vector<engine::SceneObject*>& TempDicelist) {
   std::vector<rules::Face> faces;
+  faces.reserve(TempDicelist.size());
   for (engine::SceneObject* slot : TempDicelist)
     faces.push_back(slotOf(slot).BoardLevel_DiceNumber);
   const rules::RowScore row = rules::scoreRow(faces);
