@@ -180,8 +180,9 @@ void Animator::pose(const AnimationClip& clip) {
     clip.pose(posed, time_);
     return;
   }
-  // Another animator's pose on the object came first.
-  if (posed.pendingPose_ != this) posed.settlePose();
+  // Another animator's pose, or another clip's, came first; a pose of the same clip sets the same
+  // parts of the transform, so the later one alone counts.
+  if (posed.pendingPose_ != this || heldPoseState_ != *current_) posed.settlePose();
   posed.pendingPose_ = this;
   heldPoseState_ = *current_;
   heldPoseTime_ = time_;

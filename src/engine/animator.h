@@ -25,8 +25,9 @@ struct AnimationClip {
   bool loops = false;
   std::vector<AnimationEvent> events;
   std::function<void(SceneObject&, double time)> pose;
-  // The pose sets nothing but its object's own transform, from the time alone, so it can wait
-  // until something reads or sets that transform: frames that nobody looks at pose nothing.
+  // The pose sets nothing but its object's own transform, the same parts of it at every time and
+  // from the time alone, so it can wait until something reads or sets that transform: frames
+  // that nobody looks at pose nothing.
   bool posesOnlyItsObject = false;
 };
 

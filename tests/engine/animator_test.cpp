@@ -407,5 +407,37 @@ TEST_F(HeldPoseTest, AnotherMoverAndAPauseSeeThePoseInItsPlace) {
   expectTheSame("moved while paused");
 }
 
+// A spin that turns the object and a pulse that scales it: leaving the spin for the pulse keeps
+// the spin's last turn, held back or not.
+TEST(HeldPoses, AnotherClipsPoseIsWrittenBeforeTheNextClipHoldsItsOwn) {
+  Runtime runtime;
+  std::vector<SceneObject*> objects;
+  for (bool waits : {false, true}) {
+    SceneObject& object = runtime.createObject(waits ? "Held" : "AtOnce");
+    object.setActive(false);
+    AnimationClip spin{"Spin", 0.4, true, {}, {}};
+    spin.pose = [](SceneObject& o, double time) {
+      o.setLocalRotation({0.0f, 0.0f, static_cast<float>(time * 90.0)});
+    };
+    AnimationClip pulse{"Pulse", 0.3, true, {}, {}};
+    pulse.pose = [](SceneObject& o, double time) {
+      const float s = 1.0f + static_cast<float>(time);
+      o.setLocalScale({s, s, 1.0f});
+    };
+    spin.posesOnlyItsObject = pulse.posesOnlyItsObject = waits;
+    auto& animator = object.add<Animator>();
+    animator.states = {{"Spin", spin}, {"", pulse}};
+    animator.setBool("Spin", true);
+    object.setActive(true);
+    objects.push_back(&object);
+  }
+  for (int i = 0; i < 7; ++i) runtime.frame();
+  for (SceneObject* object : objects) object->get<Animator>()->setBool("Spin", false);
+  for (int i = 0; i < 5; ++i) runtime.frame();
+  EXPECT_GT(objects[1]->localRotation().z, 0.0f);
+  EXPECT_EQ(objects[1]->localRotation().z, objects[0]->localRotation().z);
+  EXPECT_EQ(objects[1]->localScale().x, objects[0]->localScale().x);
+}
+
 }  // namespace
 }  // namespace engine
