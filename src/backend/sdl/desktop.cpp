@@ -15,6 +15,7 @@
 #include "backend/sdl/sdl_handles.h"
 #include "backend/sdl/sdl_text_measurer.h"
 #include "backend/sdl/software_gl_threads.h"
+#include "backend/sdl/thread_heaps.h"
 #include "engine/headless.h"
 #include "engine/runtime.h"
 
@@ -155,6 +156,7 @@ int run(engine::Runtime& runtime, DesktopOptions options) {
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
 #endif
   if (noDisplayServer()) return fail(kNoWindow, "neither DISPLAY nor WAYLAND_DISPLAY is set");
+  useOneHeapForAllThreads();
   SdlSession session;
   if (!session.ready()) return fail(kNoWindow, SDL_GetError());
   if (windowlessUnasked()) return fail(kNoWindow, "no display server answered");
