@@ -6,13 +6,17 @@
 
 namespace board_row {
 
+bool isSlot(const engine::SceneObject& part) {
+  constexpr std::string_view kSlotName = kSlot;
+  return part.name() == kSlotName;
+}
+
 // Every throw and every scoring asks for them, so they are found with one allocation.
 std::vector<engine::SceneObject*> slots(const engine::SceneObject& row) {
-  constexpr std::string_view kSlotName = kSlot;
   std::vector<engine::SceneObject*> found;
   found.reserve(row.childCount());
   for (const auto& child : row.children()) {
-    if (child->name() == kSlotName) found.push_back(child.get());
+    if (isSlot(*child)) found.push_back(child.get());
   }
   return found;
 }

@@ -19,6 +19,7 @@ inline constexpr const char* kComboBar = "Bar";
 // The points of the row total and of the combo line.
 inline constexpr const char* kValue = "Value";
 
+bool isSlot(const engine::SceneObject& part);
 std::vector<engine::SceneObject*> slots(const engine::SceneObject& row);
 engine::SceneObject& totalTag(const engine::SceneObject& row);
 engine::SceneObject& totalShown(const engine::SceneObject& row);

@@ -26,13 +26,21 @@ void link(engine::SceneObject* slot, engine::SceneObject* die) {
   if (die != nullptr) die->get<RollDiceController>()->boarActiveDiceRef = slot;
 }
 
+struct SlotParts {
+  engine::SceneObject* object;
+  BoardActiveDiceController* slot;
+  engine::Picture* picture;
+};
+
+SlotParts partsOf(engine::SceneObject* slot) { return {slot, &slotOf(slot), &pictureOf(slot)}; }
+
 // What a slot shows: the picture, the face and the die behind them.
-void exchangeDice(engine::SceneObject* a, engine::SceneObject* b) {
-  std::swap(pictureOf(a), pictureOf(b));
-  std::swap(slotOf(a).BoardLevel_DiceNumber, slotOf(b).BoardLevel_DiceNumber);
-  engine::SceneObject* dieOfA = slotOf(a).ClickDiceRef;
-  link(a, slotOf(b).ClickDiceRef);
-  link(b, dieOfA);
+void exchangeDice(const SlotParts& a, const SlotParts& b) {
+  std::swap(*a.picture, *b.picture);
+  std::swap(a.slot->BoardLevel_DiceNumber, b.slot->BoardLevel_DiceNumber);
+  engine::SceneObject* dieOfA = a.slot->ClickDiceRef;
+  link(a.object, b.slot->ClickDiceRef);
+  link(b.object, dieOfA);
 }
 
 void handDice(engine::SceneObject* from, engine::SceneObject* to) {
@@ -62,12 +70,17 @@ void GameManager::GetActiveBoardLevel_StarightDice_OnClickAfterRollDice(
 }
 
 void GameManager::SetDiceWithDecentingOrderShifting() {
-  const std::vector<engine::SceneObject*> slots =
-      board_row::slots(*currentlevelObj_ARD_WRT_RD_Count);
+  // Every tap sorts the row; its slots' parts are found once, not at each comparison.
+  const engine::SceneObject& row = *currentlevelObj_ARD_WRT_RD_Count;
+  std::vector<SlotParts> slots;
+  slots.reserve(row.childCount());
+  for (const auto& child : row.children()) {
+    if (board_row::isSlot(*child)) slots.push_back(partsOf(child.get()));
+  }
   for (std::size_t i = 0; i + 1 < slots.size(); ++i) {
     for (std::size_t j = i + 1; j < slots.size(); ++j) {
-      if (slots[j]->activeSelf() &&
-          slotOf(slots[j]).BoardLevel_DiceNumber >= slotOf(slots[i]).BoardLevel_DiceNumber) {
+      if (slots[j].object->activeSelf() &&
+          slots[j].slot->BoardLevel_DiceNumber >= slots[i].slot->BoardLevel_DiceNumber) {
         exchangeDice(slots[i], slots[j]);
       }
     }
