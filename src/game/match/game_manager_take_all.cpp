@@ -1,5 +1,6 @@
 // Take all: every lit die of a throw set aside in one go, for a player who means to keep them
 // all, by the same taps one by one would make.
+#include <algorithm>
 #include <vector>
 
 #include "game/match/game_manager.h"
@@ -9,17 +10,26 @@ namespace {
 
 using Status = RollDiceController::SlectStatus;
 
+bool litAndFree(const engine::SceneObject& die, const RollDiceController& controller) {
+  return die.activeSelf() && controller.IsRightDiceSelectedHightlight &&
+         controller.slectStatus == Status::UnSelected;
+}
+
 // In the dice's order, as the computer picks them.
 std::vector<RollDiceController*> litDiceStillFree(const std::vector<engine::SceneObject*>& dice) {
   std::vector<RollDiceController*> free;
   for (engine::SceneObject* die : dice) {
     auto* controller = die->get<RollDiceController>();
-    if (die->activeSelf() && controller->IsRightDiceSelectedHightlight &&
-        controller->slectStatus == Status::UnSelected) {
-      free.push_back(controller);
-    }
+    if (litAndFree(*die, *controller)) free.push_back(controller);
   }
   return free;
+}
+
+// The take-all button asks every frame; it needs only whether there is one.
+bool anyLitDieStillFree(const std::vector<engine::SceneObject*>& dice) {
+  return std::any_of(dice.begin(), dice.end(), [](const engine::SceneObject* die) {
+    return die->activeSelf() && litAndFree(*die, *die->get<RollDiceController>());
+  });
 }
 
 }  // namespace
@@ -29,7 +39,7 @@ bool GameManager::mayTakeAllLitDice() {
       ISFoundCurrent_AITurn()) {
     return false;
   }
-  return !litDiceStillFree(RollDicesArr).empty();
+  return anyLitDieStillFree(RollDicesArr);
 }
 
 void GameManager::takeAllLitDice() {
