@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <span>
 
 #include "engine/runtime.h"
 
@@ -222,9 +224,20 @@ bool Animator::fireEventsBetween(const AnimationClip& clip, double after, double
 }
 
 void Animator::callOnObject(const std::string& operation) {
-  // An operation may add or remove components; those present now receive it.
-  std::vector<WeakRef<Component>> receivers;
-  for (const auto& component : object().components()) receivers.emplace_back(component.get());
+  // An operation may add or remove components; those present now receive it. An object has a
+  // handful of components, held here without an allocation for each event.
+  constexpr std::size_t kReceiversInLine = 8;
+  const auto& components = object().components();
+  std::array<WeakRef<Component>, kReceiversInLine> inLine;
+  std::vector<WeakRef<Component>> spilled;
+  std::span<WeakRef<Component>> receivers;
+  if (components.size() <= kReceiversInLine) {
+    receivers = std::span(inLine).first(components.size());
+  } else {
+    spilled.resize(components.size());
+    receivers = spilled;
+  }
+  for (std::size_t i = 0; i < components.size(); ++i) receivers[i] = components[i].get();
   bool handled = false;
   for (const auto& receiver : receivers) {
     Component* component = receiver.get();
