@@ -33,9 +33,11 @@ void TurnLine::update() {
     label->text.clear();
     return;
   }
-  const TurnStanding standing{
-      match->turnPointsInPlay(), match->moversTotalAfterBank(),
+  // The total after banking shows only while the bank is open, so it is summed only then.
+  TurnStanding standing{
+      match->turnPointsInPlay(), 0,
       match->CollectScoreBtn->activeSelf() && match::interactable(*match->CollectScoreBtn)};
+  if (standing.bankOpen) standing.totalAfterBank = match->moversTotalAfterBank();
   if (standing != written_) {
     writtenText_ = turnLineText(standing);
     written_ = standing;

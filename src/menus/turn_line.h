@@ -13,7 +13,7 @@ class TextLabel;
 // Where the turn in play stands, as the player to move reads it over the controls.
 struct TurnStanding {
   int points = 0;          // on the turn's rows so far
-  int totalAfterBank = 0;  // the mover's grand total once those points are banked
+  int totalAfterBank = 0;  // the mover's grand total once those points are banked, while open
   bool bankOpen = false;   // the collect button may be pressed now
   bool operator==(const TurnStanding&) const = default;
 };
