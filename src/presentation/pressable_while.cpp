@@ -8,7 +8,11 @@ void PressableWhile::onEnable() { follow(); }
 void PressableWhile::update() { follow(); }
 
 void PressableWhile::follow() {
-  auto* button = object().get<engine::Button>();
+  engine::Button* button = button_.get();
+  if (button == nullptr) {
+    button = object().get<engine::Button>();
+    button_ = button;
+  }
   if (button != nullptr && condition) button->interactable = condition();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/liveness.h"
 
 namespace engine {
 class Button;
@@ -21,6 +22,9 @@ class PressableWhile : public engine::Component {
 
  private:
   void follow();
+
+  // Found once rather than looked up among the object's components every frame.
+  engine::WeakRef<engine::Button> button_;
 };
 
 // Buttons held back while a condition of the game holds (the other player's turn), looked at
