@@ -9,6 +9,7 @@
 #include "game/match/game_manager.h"
 #include "game/rules/combo_pair_score_set_script.h"
 #include "game/rules/row_scoring.h"
+#include "game/rules/up_to_six.h"
 
 namespace {
 
@@ -26,13 +27,17 @@ void GameManager::ScoreOFCurrentLevelBoard() {
 
 int GameManager::GetScore_WITH_RespectRules_OFCurrentActiveLevelObj(
     const std::vector<engine::SceneObject*>& TempDicelist) {
-  std::vector<rules::Face> faces;
-  faces.reserve(TempDicelist.size());
-  for (engine::SceneObject* slot : TempDicelist)
-    faces.push_back(slotOf(slot).BoardLevel_DiceNumber);
+  // Every tap scores the row: its faces and slots are kept in place, each slot found once.
+  rules::UpToSix<rules::Face> faces;
+  rules::UpToSix<BoardActiveDiceController*> slots;
+  for (engine::SceneObject* slot : TempDicelist) {
+    BoardActiveDiceController& controller = slotOf(slot);
+    slots.push_back(&controller);
+    faces.push_back(controller.BoardLevel_DiceNumber);
+  }
   const rules::RowScore row = rules::scoreRow(faces);
   for (std::size_t k = 0; k < TempDicelist.size(); ++k) {
-    slotOf(TempDicelist[k]).DiceScorePoint = row.slots[k].points;
+    slots[k]->DiceScorePoint = row.slots[k].points;
     showDiceScoreTag(TempDicelist[k], row.slots[k]);
   }
   if (row.comboLine.shown) {
