@@ -1,4 +1,5 @@
 // Scoring the current board row: the row's points, each die's score tag and the combo line.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,8 @@ int GameManager::GetScore_WITH_RespectRules_OFCurrentActiveLevelObj(
     slots.push_back(&controller);
     faces.push_back(controller.BoardLevel_DiceNumber);
   }
-  const rules::RowScore row = rules::scoreRow(faces);
+  const rules::RowScore row =
+      rules::scoreRow(std::span<const rules::Face>(faces.begin(), faces.size()));
   for (std::size_t k = 0; k < TempDicelist.size(); ++k) {
     slots[k]->DiceScorePoint = row.slots[k].points;
     showDiceScoreTag(TempDicelist[k], row.slots[k]);
