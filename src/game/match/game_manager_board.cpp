@@ -20,27 +20,30 @@ engine::Picture& pictureOf(engine::SceneObject* slot) {
   return slot->get<engine::SpriteRenderer>()->picture;
 }
 
-// Slot and die point at each other while the die lies on the row.
-void link(engine::SceneObject* slot, engine::SceneObject* die) {
-  slotOf(slot).ClickDiceRef = die;
-  if (die != nullptr) die->get<RollDiceController>()->boarActiveDiceRef = slot;
-}
-
+// A slot and the part of it that keeps its face and die; the row's sort reads them at every
+// comparison, so they are found once.
 struct SlotParts {
   engine::SceneObject* object;
   BoardActiveDiceController* slot;
-  engine::Picture* picture;
 };
 
-SlotParts partsOf(engine::SceneObject* slot) { return {slot, &slotOf(slot), &pictureOf(slot)}; }
+SlotParts partsOf(engine::SceneObject* slot) { return {slot, &slotOf(slot)}; }
+
+// Slot and die point at each other while the die lies on the row.
+void link(const SlotParts& slot, engine::SceneObject* die) {
+  slot.slot->ClickDiceRef = die;
+  if (die != nullptr) die->get<RollDiceController>()->boarActiveDiceRef = slot.object;
+}
+
+void link(engine::SceneObject* slot, engine::SceneObject* die) { link(partsOf(slot), die); }
 
 // What a slot shows: the picture, the face and the die behind them.
 void exchangeDice(const SlotParts& a, const SlotParts& b) {
-  std::swap(*a.picture, *b.picture);
+  std::swap(pictureOf(a.object), pictureOf(b.object));
   std::swap(a.slot->BoardLevel_DiceNumber, b.slot->BoardLevel_DiceNumber);
   engine::SceneObject* dieOfA = a.slot->ClickDiceRef;
-  link(a.object, b.slot->ClickDiceRef);
-  link(b.object, dieOfA);
+  link(a, b.slot->ClickDiceRef);
+  link(b, dieOfA);
 }
 
 void handDice(engine::SceneObject* from, engine::SceneObject* to) {
@@ -70,7 +73,6 @@ void GameManager::GetActiveBoardLevel_StarightDice_OnClickAfterRollDice(
 }
 
 void GameManager::SetDiceWithDecentingOrderShifting() {
-  // Every tap sorts the row; its slots' parts are found once, not at each comparison.
   const engine::SceneObject& row = *currentlevelObj_ARD_WRT_RD_Count;
   std::vector<SlotParts> slots;
   slots.reserve(row.childCount());
