@@ -23,12 +23,12 @@ std::vector<engine::SceneObject*> slots(const engine::SceneObject& row) {
 
 engine::SceneObject& totalTag(const engine::SceneObject& row) { return *row.findChild(kRowTotal); }
 
-engine::SceneObject& totalShown(const engine::SceneObject& row) {
-  return *totalTag(row).findChild(kRowTotalShown);
+engine::SceneObject& shownOf(const engine::SceneObject& totalTag) {
+  return *totalTag.findChild(kRowTotalShown);
 }
 
-engine::TextLabel& totalText(const engine::SceneObject& row) {
-  return *totalShown(row).findChild(kValue)->get<engine::TextLabel>();
+engine::TextLabel& pointsOf(const engine::SceneObject& shown) {
+  return *shown.findChild(kValue)->get<engine::TextLabel>();
 }
 
 engine::SceneObject& comboLine(const engine::SceneObject& row) {

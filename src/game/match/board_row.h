@@ -22,8 +22,10 @@ inline constexpr const char* kValue = "Value";
 bool isSlot(const engine::SceneObject& part);
 std::vector<engine::SceneObject*> slots(const engine::SceneObject& row);
 engine::SceneObject& totalTag(const engine::SceneObject& row);
-engine::SceneObject& totalShown(const engine::SceneObject& row);
-engine::TextLabel& totalText(const engine::SceneObject& row);
+// The plate under a row's total tag, and the points on that plate: every tap shows them, so each
+// is found from the part above it rather than from the row again.
+engine::SceneObject& shownOf(const engine::SceneObject& totalTag);
+engine::TextLabel& pointsOf(const engine::SceneObject& shown);
 engine::SceneObject& comboLine(const engine::SceneObject& row);
 engine::TextLabel& comboText(const engine::SceneObject& row);
 int comboValue(const engine::SceneObject& row);

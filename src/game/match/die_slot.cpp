@@ -6,8 +6,10 @@ engine::SceneObject& scoreTag(const engine::SceneObject& slot) {
   return *slot.findChild(kScoreTag);
 }
 
-engine::SceneObject& points(const engine::SceneObject& slot) {
-  return *scoreTag(slot).findChild(kPoints);
+engine::SceneObject& points(const engine::SceneObject& slot) { return pointsOf(scoreTag(slot)); }
+
+engine::SceneObject& pointsOf(const engine::SceneObject& scoreTag) {
+  return *scoreTag.findChild(kPoints);
 }
 
 }  // namespace die_slot

@@ -13,5 +13,7 @@ inline constexpr const char* kPoints = "Points";
 
 engine::SceneObject& scoreTag(const engine::SceneObject& slot);
 engine::SceneObject& points(const engine::SceneObject& slot);
+// The points of a score tag already found: every tap scores every die of the row.
+engine::SceneObject& pointsOf(const engine::SceneObject& scoreTag);
 
 }  // namespace die_slot

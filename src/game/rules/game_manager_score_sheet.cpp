@@ -38,9 +38,11 @@ void showOnField(engine::SceneObject* field, const std::string& text, engine::Co
 
 void GameManager::CurrentRoundCalculateAndDisplayTotalPointScore(int TempCurrentLevelPointScore) {
   const engine::SceneObject& row = *currentlevelObj_ARD_WRT_RD_Count;
-  board_row::totalTag(row).setActive(true);
-  board_row::totalText(row).text = std::to_string(TempCurrentLevelPointScore);
-  board_row::totalShown(row).setActive(TempCurrentLevelPointScore != 0);
+  engine::SceneObject& tag = board_row::totalTag(row);
+  tag.setActive(true);
+  engine::SceneObject& shown = board_row::shownOf(tag);
+  board_row::pointsOf(shown).text = std::to_string(TempCurrentLevelPointScore);
+  shown.setActive(TempCurrentLevelPointScore != 0);
   FreeRollDice_Other_ScoreCalculationSetFun(TempCurrentLevelPointScore);
 }
 

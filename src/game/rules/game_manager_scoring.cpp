@@ -52,10 +52,11 @@ int GameManager::GetScore_WITH_RespectRules_OFCurrentActiveLevelObj(
 }
 
 void GameManager::showDiceScoreTag(engine::SceneObject* slot, const rules::SlotScore& score) {
-  engine::SceneObject& points = die_slot::points(*slot);
+  engine::SceneObject& tag = die_slot::scoreTag(*slot);
+  engine::SceneObject& points = die_slot::pointsOf(tag);
   points.get<engine::TextLabel>()->text = score.tagText();
   points.setActive(true);
-  die_slot::scoreTag(*slot).setActive(score.tagShown);
+  tag.setActive(score.tagShown);
 }
 
 int GameManager::GetActiveComboLine_ObjAndGetScore(int DiceNumber, int firstPairdice_IndexNumber) {
