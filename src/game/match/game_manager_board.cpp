@@ -149,11 +149,10 @@ void GameManager::ResetBoardLevel_AllActiveDicesValue() {
 std::vector<engine::SceneObject*> GameManager::occupiedSlotsOfCurrentRow() const {
   std::vector<engine::SceneObject*> occupied;
   if (currentlevelObj_ARD_WRT_RD_Count == nullptr) return occupied;
-  const std::vector<engine::SceneObject*> slots =
-      board_row::slots(*currentlevelObj_ARD_WRT_RD_Count);
-  occupied.reserve(slots.size());
-  for (engine::SceneObject* slot : slots) {
-    if (slot->activeSelf()) occupied.push_back(slot);
+  const engine::SceneObject& row = *currentlevelObj_ARD_WRT_RD_Count;
+  occupied.reserve(row.childCount());
+  for (const auto& child : row.children()) {
+    if (board_row::isSlot(*child) && child->activeSelf()) occupied.push_back(child.get());
   }
   return occupied;
 }
