@@ -9,6 +9,7 @@
 #include <numeric>
 #include <span>
 
+#include "engine/operation_name.h"
 #include "engine/runtime.h"
 
 namespace engine {
@@ -210,7 +211,8 @@ bool Animator::fireEventsBetween(const AnimationClip& clip, double after, double
     const AnimationEvent& event = clip.events[index];
     if (!inRange(event)) continue;
     double at = event.time;
-    callOnObject(std::string(event.operation));
+    const OperationName operation(event.operation);
+    callOnObject(operation.view());
     if (!self || entries_ != entry) return false;
     if (!isActiveAndEnabled()) {
       // Paused by its own event: hold there, so the events after it fire once it resumes.
@@ -223,7 +225,7 @@ bool Animator::fireEventsBetween(const AnimationClip& clip, double after, double
   return true;
 }
 
-void Animator::callOnObject(const std::string& operation) {
+void Animator::callOnObject(std::string_view operation) {
   // An operation may add or remove components; those present now receive it. An object has a
   // handful of components, held here without an allocation for each event.
   constexpr std::size_t kReceiversInLine = 8;

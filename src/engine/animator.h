@@ -86,7 +86,7 @@ class Animator : public Component {
     return clip.events.empty() || fireEventsBetween(clip, after, upTo);
   }
   bool fireEventsBetween(const AnimationClip& clip, double after, double upTo);
-  void callOnObject(const std::string& operation);
+  void callOnObject(std::string_view operation);
 
   std::map<std::string, bool, std::less<>> parameters_;
   std::optional<std::size_t> current_;  // an index into states
