@@ -78,7 +78,7 @@ bool Component::callOperation(std::string_view name) {
 }
 
 void Component::invoke(std::string_view operation, double delaySeconds) {
-  runtime().addDelayedCall(*this, std::string(operation), delaySeconds);
+  runtime().addDelayedCall(*this, operation, delaySeconds);
 }
 
 void Component::startSequence(Sequence sequence) {

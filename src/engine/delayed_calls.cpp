@@ -10,8 +10,8 @@
 
 namespace engine {
 
-void DelayedCalls::add(Component& target, std::string operation, double dueAt) {
-  calls_.push_back({WeakRef<Component>(&target), std::move(operation), dueAt, made_++});
+void DelayedCalls::add(Component& target, std::string_view operation, double dueAt) {
+  calls_.push_back({WeakRef<Component>(&target), OperationName(operation), dueAt, made_++});
 }
 
 void DelayedCalls::runDue(double now, Log& log) {
@@ -41,8 +41,9 @@ void DelayedCalls::runDue(double now, Log& log) {
   for (Call& call : due) {
     Component* target = call.target.get();
     if (target == nullptr) continue;
-    if (!target->callOperation(call.operation)) {
-      log.write(fmt::format("{} has no operation {} to call", target->typeName(), call.operation));
+    if (!target->callOperation(call.operation.view())) {
+      log.write(
+          fmt::format("{} has no operation {} to call", target->typeName(), call.operation.view()));
     }
   }
   spareDue_ = std::move(due);

@@ -2,10 +2,11 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/liveness.h"
+#include "engine/operation_name.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ class Log;
 // they were made. Calls made while due calls run wait for the next frame.
 class DelayedCalls {
  public:
-  void add(Component& target, std::string operation, double dueAt);
+  void add(Component& target, std::string_view operation, double dueAt);
   void runDue(double now, Log& log);
   // Pending calls whose target still lives.
   bool pending() const;
@@ -27,7 +28,7 @@ class DelayedCalls {
  private:
   struct Call {
     WeakRef<Component> target;
-    std::string operation;
+    OperationName operation;
     double dueAt = 0.0;
     std::uint64_t order = 0;
   };

@@ -435,8 +435,8 @@ void Runtime::startSequence(Component& owner, Sequence sequence) {
   sequences_.start(owner, std::move(sequence), clock_.now());
 }
 
-void Runtime::addDelayedCall(Component& target, std::string operation, double delaySeconds) {
-  calls_.add(target, std::move(operation), clock_.now() + delaySeconds);
+void Runtime::addDelayedCall(Component& target, std::string_view operation, double delaySeconds) {
+  calls_.add(target, operation, clock_.now() + delaySeconds);
 }
 
 void Runtime::stopSequencesOf(const Component& owner) { sequences_.stopOwnedBy(owner.id()); }

@@ -155,7 +155,7 @@ class Runtime {
 
   // For components.
   void startSequence(Component& owner, Sequence sequence);
-  void addDelayedCall(Component& target, std::string operation, double delaySeconds);
+  void addDelayedCall(Component& target, std::string_view operation, double delaySeconds);
   void stopSequencesOf(const Component& owner);
 
  private:

@@ -154,11 +154,14 @@ TEST_F(TimingTest, CallsAreNeverCancelled) {
   EXPECT_EQ(whats(), (std::vector<std::string>{"A", "B"}));
 }
 
-TEST_F(TimingTest, ACallToAMissingOperationIsLogged) {
-  timed.invoke("Nothing", 0.0);
+TEST_F(TimingTest, ACallToAMissingOperationIsLoggedByItsWholeName) {
+  const std::vector<std::string> names{"Nothing", std::string(120, 'N')};
+  for (const std::string& name : names) timed.invoke(name, 0.0);
   runtime.frame();
-  ASSERT_EQ(runtime.log().lines().size(), 1u);
-  EXPECT_EQ(runtime.log().lines()[0], "Timed has no operation Nothing to call");
+  ASSERT_EQ(runtime.log().lines().size(), names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(runtime.log().lines()[i], "Timed has no operation " + names[i] + " to call");
+  }
 }
 
 TEST_F(TimingTest, CallsDieWithTheirScene) {
