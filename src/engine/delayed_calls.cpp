@@ -7,6 +7,7 @@
 #include "engine/clock.h"
 #include "engine/component.h"
 #include "engine/log.h"
+#include "engine/move_out.h"
 
 namespace engine {
 
@@ -17,24 +18,16 @@ void DelayedCalls::add(Component& target, std::string_view operation, double due
 void DelayedCalls::runDue(double now, Log& log) {
   // Calls whose target died go with the due ones, so a far-off call of an unloaded scene does not
   // linger.
-  auto waits = [now](const Call& c) {
-    return c.dueAt > now + Clock::kEpsilon && c.target.get() != nullptr;
+  auto goes = [now](const Call& c) {
+    return c.dueAt <= now + Clock::kEpsilon || c.target.get() == nullptr;
   };
   // Most frames have no call due.
-  if (std::all_of(calls_.begin(), calls_.end(), waits)) return;
+  if (std::none_of(calls_.begin(), calls_.end(), goes)) return;
   // The list of due calls is kept for the next frame that has some, so a frame allocates
   // nothing.
   std::vector<Call> due = std::move(spareDue_);
   due.clear();
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < calls_.size(); ++i) {
-    if (!waits(calls_[i])) {
-      due.push_back(std::move(calls_[i]));
-    } else if (kept++ != i) {
-      calls_[kept - 1] = std::move(calls_[i]);
-    }
-  }
-  calls_.erase(calls_.begin() + static_cast<std::ptrdiff_t>(kept), calls_.end());
+  moveOut(calls_, due, goes);
   std::sort(due.begin(), due.end(), [](const Call& a, const Call& b) {
     return a.dueAt != b.dueAt ? a.dueAt < b.dueAt : a.order < b.order;
   });

@@ -7,6 +7,7 @@
 #include "engine/clock.h"
 #include "engine/component.h"
 #include "engine/log.h"
+#include "engine/move_out.h"
 #include "engine/scene_object.h"
 
 namespace engine {
@@ -96,20 +97,12 @@ void Tweens::advance(Log& log) {
     someEnd = someEnd || over(tween);
   }
   if (!someEnd) return;
-  auto goesOn = [this](const Running& t) { return t.object.get() != nullptr && !over(t); };
+  auto ended = [this](const Running& t) { return t.object.get() == nullptr || over(t); };
   // The list of ended tweens is kept for the next frame that ends some, so a frame allocates
   // nothing.
   std::vector<Running> finished = std::move(spareFinished_);
   finished.clear();
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < running_.size(); ++i) {
-    if (!goesOn(running_[i])) {
-      finished.push_back(std::move(running_[i]));
-    } else if (kept++ != i) {
-      running_[kept - 1] = std::move(running_[i]);
-    }
-  }
-  running_.erase(running_.begin() + static_cast<std::ptrdiff_t>(kept), running_.end());
+  moveOut(running_, finished, ended);
   for (Running& tween : finished) {
     Component* target = tween.whenDone.get();
     if (target == nullptr || tween.object.get() == nullptr) continue;
