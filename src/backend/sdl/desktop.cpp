@@ -8,7 +8,6 @@
 #include <random>
 #include <string_view>
 
-#include "backend/sdl/early_pictures.h"
 #include "backend/sdl/frame_heap.h"
 #include "backend/sdl/frame_loop.h"
 #include "backend/sdl/sdl_audio.h"
@@ -165,15 +164,11 @@ int run(engine::Runtime& runtime, DesktopOptions options) {
   if (!window) return fail(kNoWindow, SDL_GetError());
   chooseSoftwareRasteriserThreads(window.get());
   keepFreedMemoryForTheNextFrame();
-  InstalledBackend installed(runtime);
-  // The scene is loaded for the window's pixels, which the renderer will draw, before it opens.
-  updateScreenSize(runtime, window.get());
-  runtime.loadSceneNow(options.firstScene);
-  EarlyPictures pictures(runtime);
   RendererPtr renderer = openRenderer(window.get());
   if (!renderer) return fail("cannot draw in the window", SDL_GetError());
+  InstalledBackend installed(runtime);
   updateScreenSize(runtime, renderer.get());
-  pictures.finish();
+  runtime.loadSceneNow(options.firstScene);
   FrameLoop(runtime, window.get(), renderer.get(), installed.audio()).run();
   return 0;
 }

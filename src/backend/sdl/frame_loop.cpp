@@ -24,27 +24,16 @@ Uint64 ticksOf(double seconds) {
   return static_cast<Uint64>(seconds * double(SDL_GetPerformanceFrequency()));
 }
 
-void useScreenSize(engine::Runtime& runtime, int width, int height) {
-  if (width <= 0 || height <= 0) return;
-  runtime.screen().width = width;
-  runtime.screen().height = height;
-}
-
 }  // namespace
 
 void updateScreenSize(engine::Runtime& runtime, SDL_Renderer* renderer) {
   int width = 0;
   int height = 0;
-  if (SDL_GetRendererOutputSize(renderer, &width, &height) == 0) {
-    useScreenSize(runtime, width, height);
+  if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
+    return;
   }
-}
-
-void updateScreenSize(engine::Runtime& runtime, SDL_Window* window) {
-  int width = 0;
-  int height = 0;
-  SDL_GetWindowSizeInPixels(window, &width, &height);
-  useScreenSize(runtime, width, height);
+  runtime.screen().width = width;
+  runtime.screen().height = height;
 }
 
 FrameLoop::FrameLoop(engine::Runtime& runtime, SDL_Window* window, SDL_Renderer* renderer,

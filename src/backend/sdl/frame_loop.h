@@ -65,9 +65,7 @@ class FrameLoop {
   bool closed_ = false;
 };
 
-// Sets the runtime's screen to the renderer's size in pixels, or before there is a renderer to
-// the window's, which is what it will draw.
+// Sets the runtime's screen to the renderer's size in pixels.
 void updateScreenSize(engine::Runtime& runtime, SDL_Renderer* renderer);
-void updateScreenSize(engine::Runtime& runtime, SDL_Window* window);
 
 }  // namespace desktop
